@@ -1,0 +1,26 @@
+# Runs the program in an empty working directory with INPUT on stdin and compares
+# what it prints with EXPECTED, byte for byte. An optional <name>.args beside the
+# input holds the command-line argument.
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR})
+get_filename_component(dir ${INPUT} DIRECTORY)
+get_filename_component(name ${INPUT} NAME_WE)
+set(args "")
+if(EXISTS ${dir}/${name}.args)
+    file(STRINGS ${dir}/${name}.args args)
+endif()
+execute_process(COMMAND ${PROGRAM} ${args}
+    WORKING_DIRECTORY ${WORKDIR}
+    INPUT_FILE ${INPUT}
+    OUTPUT_VARIABLE actual
+    RESULT_VARIABLE status
+    TIMEOUT 60)
+file(WRITE ${WORKDIR}/actual.out "${actual}")
+file(READ ${EXPECTED} expected)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${name}: exit status ${status}")
+endif()
+if(NOT actual STREQUAL expected)
+    execute_process(COMMAND diff -u ${EXPECTED} ${WORKDIR}/actual.out)
+    message(FATAL_ERROR "${name}: output differs from ${EXPECTED}")
+endif()
