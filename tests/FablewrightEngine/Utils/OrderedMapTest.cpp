@@ -1,6 +1,7 @@
 // Tests of the slot-reusing ordered map.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,6 +142,17 @@ TEST(OrderedMapTest, ErasingWhileIteratingVisitsTheRest)
         if (entry.first == "a") map.Erase("c");
     }
     EXPECT_EQ(visited, (Keys{"a", "b", "d"}));
+}
+
+TEST(OrderedMapTest, HoldsMoveOnlyValues)
+{
+    OrderedMap<std::string, std::unique_ptr<int>> owners;
+    owners.Set("a", std::make_unique<int>(1));
+    owners.Set("b", std::make_unique<int>(2));
+    owners.Set("a", std::make_unique<int>(3));
+    OrderedMap<std::string, std::unique_ptr<int>> moved = std::move(owners);
+    EXPECT_EQ(*moved.At("a"), 3);
+    EXPECT_EQ(moved.Keys(), (Keys{"a", "b"}));
 }
 
 }  // namespace
