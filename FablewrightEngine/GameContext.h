@@ -1,6 +1,8 @@
 // The process-wide context through which the engine and the game reach each other.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace FablewrightEngine {
@@ -13,6 +15,8 @@ class Engine;
 
 class GameContext {
 public:
+    using ClockFunction = std::function<std::chrono::system_clock::time_point()>;
+
     // Created on first use and never replaced.
     static GameContext& Instance();
 
@@ -26,13 +30,15 @@ public:
     std::unique_ptr<FablewrightEngine::GameState> GameState;
     FablewrightEngine::IGameLib* Game = nullptr;
     FablewrightEngine::Engine* Engine = nullptr;
+    // The current UTC time for play time and log names; tests fix it.
+    ClockFunction Clock;
 
     // Replaces the game state by a new, empty one.
     void Reset();
 
-    // Tests only: a fresh dictionary, parser and game state, and no game or engine, so each
-    // test starts from an empty vocabulary.
+    // Tests only: a fresh dictionary, parser and game state, no game or engine, and the system
+    // clock, so each test starts from an empty vocabulary.
     void ResetForTests();
 };
 
-}
+}  // namespace FablewrightEngine
