@@ -27,21 +27,34 @@ enum class RoomDirections : int32_t {
 constexpr std::string_view DirectionName(RoomDirections direction) noexcept
 {
     switch (direction) {
-    case RoomDirections::North: return "north";
-    case RoomDirections::NorthEast: return "northeast";
-    case RoomDirections::East: return "east";
-    case RoomDirections::SouthEast: return "southeast";
-    case RoomDirections::South: return "south";
-    case RoomDirections::SouthWest: return "southwest";
-    case RoomDirections::West: return "west";
-    case RoomDirections::NorthWest: return "northwest";
-    case RoomDirections::In: return "in";
-    case RoomDirections::Out: return "out";
-    case RoomDirections::Up: return "up";
-    case RoomDirections::Down: return "down";
-    case RoomDirections::None: break;
+        case RoomDirections::North:
+            return "north";
+        case RoomDirections::NorthEast:
+            return "northeast";
+        case RoomDirections::East:
+            return "east";
+        case RoomDirections::SouthEast:
+            return "southeast";
+        case RoomDirections::South:
+            return "south";
+        case RoomDirections::SouthWest:
+            return "southwest";
+        case RoomDirections::West:
+            return "west";
+        case RoomDirections::NorthWest:
+            return "northwest";
+        case RoomDirections::In:
+            return "in";
+        case RoomDirections::Out:
+            return "out";
+        case RoomDirections::Up:
+            return "up";
+        case RoomDirections::Down:
+            return "down";
+        case RoomDirections::None:
+            break;
     }
     return {};
 }
 
-}
+}  // namespace FablewrightEngine

@@ -1,0 +1,19 @@
+// A key: an ordinary portable object, told apart by its class and its internal id, which a door
+// names as the key that locks and unlocks it.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "FablewrightEngine/GameEntities/Item.h"
+
+namespace FablewrightEngine {
+
+class Key : public Item {
+public:
+    FW_CLASS(Key)
+
+    explicit Key(std::string internalId) : Item(std::move(internalId)) {}
+};
+
+}  // namespace FablewrightEngine
