@@ -15,4 +15,4 @@ public:
     virtual void OnException(const std::exception& x) = 0;
 };
 
-}
+}  // namespace FablewrightEngine

@@ -17,4 +17,4 @@ public:
     virtual void SetSingleDigitInput(bool value) = 0;
 };
 
-}
+}  // namespace FablewrightEngine
