@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 #include "FablewrightEngine/Utils/StringExtensions.h"
 
@@ -34,6 +35,14 @@ extern "C" void RestoreTerminalAndDie(int signal)
     errno = saved;
     std::signal(signal, SIG_DFL);
     std::raise(signal);
+}
+
+// A program that calls exit() skips the terminal's destructor; its colour must not outlive it.
+extern "C" void ResetColorAtExit()
+{
+    if (colorResetFd < 0) return;
+    ssize_t ignored = write(colorResetFd, resetColor, sizeof resetColor - 1);
+    (void)ignored;
 }
 
 // A signal the process already ignores or handles stays as it is (nohup relies on that); the
@@ -134,6 +143,8 @@ PosixTerminal::PosixTerminal(int inputFd, int outputFd)
       outputIsTerminal(isatty(outputFd) == 1)
 {
     if (inputIsTerminal || outputIsTerminal) InstallSignalHandlers();
+    static const bool exitHookInstalled = std::atexit(ResetColorAtExit) == 0;
+    (void)exitHookInstalled;
 }
 
 PosixTerminal::~PosixTerminal()

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -190,6 +191,24 @@ TEST_F(PseudoTerminal, SignalsDuringAKeyReadPutTheModeAndColourBack)
         EXPECT_TRUE(InLineMode(slave));
         EXPECT_EQ(Drain(master), "\x1b[92mx\x1b[0m");
     }
+}
+
+TEST_F(PseudoTerminal, ExitWithoutUnwindingStillPutsTheColourBack)
+{
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PosixTerminal terminal(slave, slave);
+        terminal.SetColor(TerminalColor::BrightRed);
+        terminal.Write("error");
+        terminal.Flush();
+        std::exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(Drain(master), "\x1b[91merror\x1b[0m");
 }
 
 }  // namespace
