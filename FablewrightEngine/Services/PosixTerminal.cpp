@@ -1,5 +1,4 @@
-// Drives a POSIX terminal: buffered writes, ANSI colour and title escapes, window size, raw key
-// reads.
+// Drives a POSIX terminal: buffered writes, ANSI escapes, window size and raw key reads.
 #include "FablewrightEngine/Services/PosixTerminal.h"
 
 #include <sys/ioctl.h>

@@ -1,5 +1,4 @@
-// The narrow interface between the screen service and a text terminal: output, colours, title, size
-// and input.
+// The narrow interface between the screen service and a text terminal, output and input.
 #pragma once
 
 #include <cstdint>
