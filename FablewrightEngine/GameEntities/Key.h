@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "FablewrightEngine/GameEntities/Item.h"
 
@@ -13,7 +12,10 @@ class Key : public Item {
 public:
     FW_CLASS(Key)
 
-    explicit Key(std::string internalId) : Item(std::move(internalId)) {}
+    explicit Key(std::string internalId);
+
+    // Using a key with a door unlocks it as "unlock door with key" would.
+    bool OnUseWith(Item& indirectObject) override;
 };
 
 }  // namespace FablewrightEngine
