@@ -1,12 +1,15 @@
-// The records of a saved game: one per world object.
+// The records of a saved game, and their JSON text: the game state, one record per world
+// object and one per timed event.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "FablewrightEngine/GameEntities/ItemState.h"
+#include "FablewrightEngine/GameEvent.h"
 #include "FablewrightEngine/Utils/Errors.h"
 #include "FablewrightEngine/Utils/OrderedMap.h"
 
@@ -30,6 +33,34 @@ struct GameObjectData {
         if (list == nullptr) throw DataError("The saved value '" + keyName + "' is no list");
         return std::vector<T>(list->begin(), list->end());
     }
+};
+
+// What one timed event keeps of itself; the owner is named by its internal id.
+struct GameEventData {
+    std::string Name;
+    int32_t Counter = 0;
+    int32_t LastFired = 0;
+    GameEventType Type = GameEventType::Trigger;
+    std::string OwnerId;
+};
+
+// Everything of a play-through that changes in play. The order of the members is the order
+// of the properties in the file.
+class GameStateData {
+public:
+    int32_t CurrentScore = 0;
+    int32_t CurrentTurn = 0;
+    OrderedMap<std::string, bool> Flags;
+    OrderedMap<std::string, std::string> Variables;
+    OrderedMap<std::string, GameObjectData> Objects;
+    OrderedMap<std::string, GameEventData> Events;
+
+    // Compact JSON, properties named as the members, in their order.
+    std::string ToJson() const;
+    // Reads what ToJson writes. Properties are found by name; a text that is not JSON, lacks
+    // "Flags", "Variables", "Objects" or "Events", or holds a value of the wrong kind raises
+    // DataError.
+    static GameStateData FromJson(std::string_view json);
 };
 
 }  // namespace FablewrightEngine
