@@ -1,10 +1,36 @@
-// The behaviour of containers (provisional bodies).
+// Containers: holding, visibility, reach, the listing of contents, opening and closing, and
+// their part of saved games.
 #include "FablewrightEngine/GameEntities/Container.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "FablewrightEngine/GameEntities/Actor.h"
+#include "FablewrightEngine/GameEntities/Door.h"
+#include "FablewrightEngine/GameState.h"
+#include "FablewrightEngine/GameStateData.h"
+#include "FablewrightEngine/Utils/Errors.h"
+#include "FablewrightEngine/Utils/StringExtensions.h"
+
 namespace FablewrightEngine {
+
+using StringExtensions::Capitalize;
+
+namespace {
+
+// Whether the item lies inside the container, at any depth.
+bool Holds(const Container& container, const Item& item)
+{
+    if (!container.Contents) return false;
+    for (const Item* held : *container.Contents) {
+        if (held == &item) return true;
+        const auto* inner = dynamic_cast<const Container*>(held);
+        if (inner != nullptr && Holds(*inner, item)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Container::Container(std::string internalId) : Item(std::move(internalId))
 {
@@ -13,21 +39,99 @@ Container::Container(std::string internalId) : Item(std::move(internalId))
 
 Container::~Container() = default;
 
-void Container::SaveItem(GameObjectData& saveData) { Item::SaveItem(saveData); }
+void Container::SaveItem(GameObjectData& saveData)
+{
+    Item::SaveItem(saveData);
+    if (!Contents) return;
+    std::vector<std::string> ids;
+    ids.reserve(Contents->size());
+    for (const Item* item : *Contents) ids.push_back(item->InternalId);
+    saveData.ObjectState.Set("contents", std::move(ids));
+}
+
 void Container::RestoreItem(FablewrightEngine::GameState& game, const GameObjectData& data)
 {
-    Item::RestoreItem(game, data);
+    State = data.ItemState;
+    if (!data.ObjectState.Contains("contents")) return;
+    for (const std::string& id : data.GetArrayFromObjectState<std::string>("contents")) {
+        const bool held = Contents && std::ranges::any_of(*Contents, [&id](const Item* item) {
+                              return item->InternalId == id;
+                          });
+        if (held) continue;
+        Item* item = game.Find<Item>(id);
+        if (item == nullptr) throw KeyNotFoundError("No object has the internal id '" + id + "'");
+        // A door stays in the contents of every room it joins.
+        AddContent(*item, dynamic_cast<Door*>(item) == nullptr);
+    }
 }
-void Container::Describe(bool byVerb) { Item::Describe(byVerb); }
-bool Container::OnLookUnder() { return Item::OnLookUnder(); }
-bool Container::OnLookBehind() { return Item::OnLookBehind(); }
+
+void Container::Describe(bool byVerb)
+{
+    Item::Describe(byVerb);
+    if (!HasFlag(ItemFlags::SilentContainer) && CanSeeContent()) {
+        DescribeContents();
+    } else if (HasFlag(ItemFlags::AnnounceOpenClosed) && HasFlag(ItemFlags::Closable) &&
+               HasState(ItemState::Closed)) {
+        Say(Capitalize(TheDesc()) + " is closed.");
+    }
+}
+
+bool Container::OnLookUnder()
+{
+    if (!HasFlag(ItemFlags::UnderContainer)) return Item::OnLookUnder();
+    Say("You find nothing of interest under " + TheDesc() + ".");
+    return true;
+}
+
+bool Container::OnLookBehind()
+{
+    if (!HasFlag(ItemFlags::BehindContainer)) return Item::OnLookBehind();
+    Say("You find nothing of interest behind " + TheDesc() + ".");
+    return true;
+}
+
 bool Container::OnSearchUnder() { return OnLookUnder(); }
+
 bool Container::OnSearchBehind() { return OnLookBehind(); }
-bool Container::OnOpen() { return Item::OnOpen(); }
-bool Container::OnClose() { return Item::OnClose(); }
+
+bool Container::OnOpen()
+{
+    if (!HasFlag(ItemFlags::Closable)) return Item::OnOpen();
+    if (HasFlag(ItemFlags::Lockable) && HasState(ItemState::Locked)) {
+        Say(Capitalize(TheDesc()) + " is locked.");
+    } else if (HasState(ItemState::Closed)) {
+        UnsetState(ItemState::Closed);
+        Say("You open " + TheDesc() + ".");
+    } else {
+        Say(Capitalize(TheDesc()) + " is already open.");
+    }
+    return true;
+}
+
+bool Container::OnClose()
+{
+    if (!HasFlag(ItemFlags::Closable)) return Item::OnClose();
+    if (HasState(ItemState::Closed)) {
+        Say(Capitalize(TheDesc()) + " is already closed.");
+    } else {
+        SetState(ItemState::Closed);
+        Say("You close " + TheDesc() + ".");
+    }
+    return true;
+}
 
 void Container::AddContent(Item& item, bool removeFromPreviousLocation)
 {
+    // A container inside itself would drop out of play for good and make every search of
+    // the world's contents run forever.
+    if (&item == this) {
+        throw InvalidOperationError("Cannot put '" + InternalId + "' into itself");
+    }
+    if (const auto* asContainer = dynamic_cast<const Container*>(&item);
+        asContainer != nullptr && Holds(*asContainer, *this)) {
+        throw InvalidOperationError("Cannot put '" + item.InternalId + "' into '" + InternalId +
+                                    "', which it holds");
+    }
     if (!Contents) Contents.emplace();
     if (!Contains(item)) Contents->push_back(&item);
     if (removeFromPreviousLocation && item.Container != nullptr && item.Container != this)
@@ -35,9 +139,25 @@ void Container::AddContent(Item& item, bool removeFromPreviousLocation)
     item.Container = this;
 }
 
-bool Container::CanRemoveContent(Item& item) { return Contains(item); }
-void Container::RefuseRemoveContent(Item& /*item*/) {}
-bool Container::CanSeeContent(Item& item) { return Contains(item); }
+bool Container::CanRemoveContent(Item& item)
+{
+    if (!Contains(item)) return false;
+    return !(HasFlag(ItemFlags::Closable) && HasState(ItemState::Closed));
+}
+
+void Container::RefuseRemoveContent(Item& item)
+{
+    Say("You cannot currently reach " + item.TheDesc() + ".");
+}
+
+bool Container::CanSeeContent(Item& item)
+{
+    if (!Contains(item)) return false;
+    if (item.HasFlag(ItemFlags::Secret) && !item.HasState(ItemState::Found)) return false;
+    return !(HasFlag(ItemFlags::Closable) && HasState(ItemState::Closed) &&
+             !HasFlag(ItemFlags::Transparent));
+}
+
 bool Container::CanReachContent(Item& item) { return CanRemoveContent(item); }
 
 void Container::RemoveContent(Item& item)
@@ -57,6 +177,30 @@ bool Container::Contains(const Item& item) const
     return Contents && std::ranges::find(*Contents, &item) != Contents->end();
 }
 
-void Container::DescribeContents() {}
+void Container::DescribeContents()
+{
+    if (!Contents) return;
+    // Each later kind replaces the earlier words: under wins over behind over in over on.
+    std::string opening = "You see";
+    if (HasFlag(ItemFlags::OnContainer)) opening = "On the " + ShortDescription + " you see";
+    if (HasFlag(ItemFlags::InContainer)) opening = "In the " + ShortDescription + " you see";
+    if (HasFlag(ItemFlags::BehindContainer))
+        opening = "Behind the " + ShortDescription + " you see";
+    if (HasFlag(ItemFlags::UnderContainer))
+        opening = "Under the " + ShortDescription + " you see";
+
+    std::vector<const Item*> listed;
+    for (const Item* item : *Contents) {
+        if (dynamic_cast<const Actor*>(item) == nullptr && !item->HasFlag(ItemFlags::Silent))
+            listed.push_back(item);
+    }
+    if (listed.empty()) return;
+
+    std::string sentence = opening + " a " + listed.front()->ShortDescription;
+    for (std::size_t i = 1; i < listed.size(); ++i) {
+        sentence += (i + 1 == listed.size() ? " and a " : ", a ") + listed[i]->ShortDescription;
+    }
+    Say(sentence + ".");
+}
 
 }  // namespace FablewrightEngine

@@ -1,192 +1,166 @@
-// The behaviour of the base world object (provisional bodies).
+// The base world object: descriptions, text output, word matching, per-item flags, timed
+// events and its part of saved games.
 #include "FablewrightEngine/GameEntities/Item.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "FablewrightEngine/Engine.h"
+#include "FablewrightEngine/GameContext.h"
+#include "FablewrightEngine/GameEntities/Container.h"
+#include "FablewrightEngine/GameEntities/Door.h"
+#include "FablewrightEngine/GameState.h"
+#include "FablewrightEngine/GameStateData.h"
+#include "FablewrightEngine/Utils/StringExtensions.h"
 
 namespace FablewrightEngine {
 
+using StringExtensions::Capitalize;
+
 Item::Item(std::string internalId) : InternalId(std::move(internalId)) {}
+
 Item::~Item() = default;
 
-void Item::SaveItem(GameObjectData& /*saveData*/) {}
+FablewrightEngine::GameState& Item::GameState() const
+{
+    return *GameContext::Instance().GameState;
+}
 
-void Item::RestoreItem(FablewrightEngine::GameState& /*game*/, const GameObjectData& /*data*/) {}
+void Item::SaveItem(GameObjectData& saveData)
+{
+    saveData.ItemState = State;
+    if (Container != nullptr) saveData.ObjectState.Set("container", Container->InternalId);
+}
 
-bool Item::ValidateItemState(FablewrightEngine::GameState& /*game*/, const GameObjectData& /*data*/)
+void Item::RestoreItem(FablewrightEngine::GameState& /*game*/, const GameObjectData& data)
+{
+    State = data.ItemState;
+}
+
+bool Item::ValidateItemState(FablewrightEngine::GameState& /*game*/,
+                             const GameObjectData& /*data*/)
 {
     return true;
 }
 
-std::string Item::GetDescription() const { return {}; }
-
-void Item::Describe(bool /*byVerb*/) {}
-
-std::string Item::GetShortDescription() const { return {}; }
-
-std::string Item::ADesc() const { return {}; }
-
-std::string Item::TheDesc() const { return {}; }
-
-bool Item::HandleCommand(const CommandContext& /*ctx*/) { return true; }
-
-bool Item::OnRead() { return true; }
-
-bool Item::OnExamine() { return true; }
-
-bool Item::OnLookAt() { return true; }
-
-bool Item::OnLookUnder() { return true; }
-
-bool Item::OnLookOver() { return true; }
-
-bool Item::OnLookBehind() { return true; }
-
-bool Item::OnSearchUnder() { return true; }
-
-bool Item::OnSearchBehind() { return true; }
-
-bool Item::OnSearch() { return true; }
-
-bool Item::OnTalkTo() { return true; }
-
-bool Item::OnTalkWith() { return true; }
-
-bool Item::OnOpen() { return true; }
-
-bool Item::OnClose() { return true; }
-
-bool Item::OnPush() { return true; }
-
-bool Item::OnPull() { return true; }
-
-bool Item::OnPickUp() { return true; }
-
-bool Item::OnTake() { return true; }
-
-bool Item::OnGiveTo(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnDrop() { return true; }
-
-bool Item::OnLockWith(Item& /*withObject*/) { return true; }
-
-bool Item::OnUnlockWith(Item& /*withObject*/) { return true; }
-
-bool Item::OnLock() { return true; }
-
-bool Item::OnUnlock() { return true; }
-
-bool Item::OnFill() { return true; }
-
-bool Item::OnFillWith(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnFillFrom(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnForce() { return true; }
-
-bool Item::OnForceWith(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnUseOn(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnUseWith(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnUse() { return true; }
-
-bool Item::OnAttackWith(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnAttack() { return true; }
-
-bool Item::OnKick() { return true; }
-
-bool Item::OnSitOnto() { return true; }
-
-bool Item::OnLubricateWith(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnLubricate() { return true; }
-
-bool Item::OnCleanWith(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnClean() { return true; }
-
-bool Item::OnBreak() { return true; }
-
-bool Item::OnReplace() { return true; }
-
-bool Item::OnFix() { return true; }
-
-bool Item::OnFixWith(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnPourInto(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnPourIn(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnPourOnto(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnPourOn(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnDigWith() { return true; }
-
-bool Item::OnFlip() { return true; }
-
-bool Item::OnTurnOn() { return true; }
-
-bool Item::OnTurnOff() { return true; }
-
-bool Item::OnTurn() { return true; }
-
-bool Item::OnTurnTo(int32_t /*direction*/, int32_t /*setting*/) { return true; }
-
-bool Item::OnPutOnto(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnPutInto(Item& /*indirectObject*/) { return true; }
-
-bool Item::OnEnter() { return true; }
-
-bool Item::OnEnterOn(const std::string& /*whatIsEntered*/) { return true; }
-
-bool Item::OnEnterInto(const std::string& /*whatIsEntered*/) { return true; }
-
-bool Item::OnTakeOff() { return true; }
-
-bool Item::OnWear() { return true; }
+std::string Item::GetDescription() const { return LongDescription; }
+
+void Item::Describe(bool /*byVerb*/) { Say(GetDescription()); }
+
+std::string Item::GetShortDescription() const { return ShortDescription; }
+
+std::string Item::ADesc() const
+{
+    // Only lower-case vowels take "an"; an empty description simply gets "a ".
+    std::string shortDescription = GetShortDescription();
+    const bool vowel = !shortDescription.empty() &&
+                       std::string_view("aeiou").find(shortDescription.front()) !=
+                           std::string_view::npos;
+    return (vowel ? "an " : "a ") + shortDescription;
+}
+
+std::string Item::TheDesc() const { return "the " + GetShortDescription(); }
 
 void Item::OnEvent(const std::string& /*name*/) {}
 
-bool Item::HasFlag(ItemFlags /*flag*/) const { return true; }
+bool Item::HasFlag(ItemFlags flag) const { return Any(Flags & flag); }
 
-bool Item::HasState(ItemState /*state*/) const { return true; }
+bool Item::HasState(ItemState state) const { return Any(State & state); }
 
-void Item::SetState(ItemState /*newState*/) {}
+void Item::SetState(ItemState newState) { State |= newState; }
 
-void Item::UnsetState(ItemState /*oldState*/) {}
+void Item::UnsetState(ItemState oldState) { State &= ~oldState; }
 
-void Item::Restore(FablewrightEngine::GameState& /*game*/, const GameObjectData& /*data*/) {}
-
-bool Item::ValidateState(FablewrightEngine::GameState& /*game*/, const GameObjectData& /*data*/)
+GameObjectData Item::Save()
 {
-    return true;
+    GameObjectData data;
+    SaveItem(data);
+    return data;
 }
 
-bool Item::Matches(int32_t /*noun*/, const std::vector<int32_t>& /*adjectives*/) const
+void Item::Restore(FablewrightEngine::GameState& game, const GameObjectData& data)
 {
-    return true;
+    RestoreItem(game, data);
 }
 
-void Item::SetTrigger(const std::string& /*name*/, int32_t /*afterTurnCount*/) {}
+bool Item::ValidateState(FablewrightEngine::GameState& game, const GameObjectData& data)
+{
+    // A door stands in the contents of every room it joins, and its Container names only one.
+    if (dynamic_cast<const Door*>(this) == nullptr) {
+        const ObjectStateValue* saved = data.ObjectState.Find("container");
+        if (saved == nullptr) {
+            // Out of play when saved (such as an object replaced by another): the rebuilt
+            // world may have placed it, so take it out again.
+            if (Container != nullptr) Container->RemoveContent(*this);
+        } else {
+            const auto* savedId = std::get_if<std::string>(saved);
+            if (savedId == nullptr || Container == nullptr || Container->InternalId != *savedId)
+                return false;
+        }
+    }
+    return ValidateItemState(game, data);
+}
 
-void Item::SetDaemon(const std::string& /*name*/, int32_t /*everyTurnCount*/) {}
+bool Item::Matches(int32_t noun, const std::vector<int32_t>& adjectives) const
+{
+    if (!Nouns || std::ranges::find(*Nouns, noun) == Nouns->end()) return false;
+    return std::ranges::all_of(adjectives, [this](int32_t adjective) {
+        return Adjectives && std::ranges::find(*Adjectives, adjective) != Adjectives->end();
+    });
+}
 
-void Item::TriggerEvent(const std::string& /*name*/) {}
+void Item::SetTrigger(const std::string& name, int32_t afterTurnCount)
+{
+    GameState().SetTrigger(this, name, afterTurnCount);
+}
 
-void Item::Say(const std::string& /*s*/) {}
+void Item::SetDaemon(const std::string& name, int32_t everyTurnCount)
+{
+    GameState().SetDaemon(this, name, everyTurnCount);
+}
 
-void Item::SayFixedItem(const std::string& /*defaultFixed*/) {}
+void Item::TriggerEvent(const std::string& name) { OnEvent(name); }
 
-std::string Item::GetItemSpecificFlagName(const std::string& /*qualifier*/) const { return {}; }
+void Item::Say(const std::string& s)
+{
+    if (FablewrightEngine::Engine* engine = GameContext::Instance().Engine) engine->Say(s);
+}
 
-bool Item::HasItemFlag(const std::string& /*qualifier*/) const { return true; }
+void Item::SayFixedItem(const std::string& defaultFixed)
+{
+    if (HasFlag(ItemFlags::TooHeavy)) {
+        Say(Capitalize(TheDesc()) + " is way to heavy to be hauled around.");
+    } else if (HasFlag(ItemFlags::TooLarge)) {
+        Say(Capitalize(TheDesc()) + " is too large to carry around comfortably.");
+    } else if (HasFlag(ItemFlags::OutOfReach)) {
+        Say(Capitalize(TheDesc()) + " is way too far away, no way you can touch it.");
+    } else if (HasFlag(ItemFlags::WouldMakeMess)) {
+        Say("You don't really want to create a mess by moving " + TheDesc() + " around.");
+    } else if (HasFlag(ItemFlags::Useless)) {
+        Say(Capitalize(TheDesc()) + " seems pretty useless, no point in carrying it around.");
+    } else {
+        Say(Capitalize(TheDesc()) + " seems to be fixed in place and " + defaultFixed);
+    }
+}
 
-void Item::SetItemFlag(const std::string& /*qualifier*/) {}
+std::string Item::GetItemSpecificFlagName(const std::string& qualifier) const
+{
+    return FablewrightEngine::GameState::GenerateInternalName(InternalId, qualifier);
+}
 
-void Item::UnsetItemFlag(const std::string& /*qualifier*/) {}
+bool Item::HasItemFlag(const std::string& qualifier) const
+{
+    return GameState().HasGameFlag(GetItemSpecificFlagName(qualifier));
+}
+
+void Item::SetItemFlag(const std::string& qualifier)
+{
+    GameState().SetGameFlag(GetItemSpecificFlagName(qualifier));
+}
+
+void Item::UnsetItemFlag(const std::string& qualifier)
+{
+    GameState().UnsetGameFlag(GetItemSpecificFlagName(qualifier));
+}
 
 }  // namespace FablewrightEngine

@@ -14,7 +14,7 @@
 
 namespace FablewrightEngine {
 
-class CommandContext;
+struct CommandContext;
 class Container;
 class GameState;
 struct GameObjectData;
