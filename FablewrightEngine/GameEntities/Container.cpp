@@ -186,8 +186,7 @@ void Container::DescribeContents()
     if (HasFlag(ItemFlags::InContainer)) opening = "In the " + ShortDescription + " you see";
     if (HasFlag(ItemFlags::BehindContainer))
         opening = "Behind the " + ShortDescription + " you see";
-    if (HasFlag(ItemFlags::UnderContainer))
-        opening = "Under the " + ShortDescription + " you see";
+    if (HasFlag(ItemFlags::UnderContainer)) opening = "Under the " + ShortDescription + " you see";
 
     std::vector<const Item*> listed;
     for (const Item* item : *Contents) {

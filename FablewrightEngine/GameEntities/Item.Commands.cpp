@@ -1,5 +1,8 @@
 // How an object answers a command: the dispatch from verb forms to handlers, and the default
 // answer of every handler, among them taking, dropping, giving and putting.
+#include "FablewrightEngine/GameEntities/Item.h"
+
+#include <algorithm>
 #include <array>
 #include <climits>
 
@@ -8,7 +11,6 @@
 #include "FablewrightEngine/Commands/CommandContext.h"
 #include "FablewrightEngine/GameEntities/Actor.h"
 #include "FablewrightEngine/GameEntities/Container.h"
-#include "FablewrightEngine/GameEntities/Item.h"
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameState.h"
 #include "FablewrightEngine/Utils/Errors.h"
@@ -40,8 +42,7 @@ std::optional<int32_t> ReadSetting(const std::optional<std::string>& argument)
     const bool negative = !digits.empty() && digits.front() == '-';
     if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
         digits.remove_prefix(1);
-    if (digits.empty() ||
-        !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return negative ? INT32_MIN : INT32_MAX;
 }
@@ -184,8 +185,7 @@ const std::array<Row, 60> dispatchTable{{
     {&AllVerbs::Lubricate,
      [](auto& c) { return Is(c.IndirectPreposition, P::With) && Indirect(c); },
      [](Item& i, auto& c) { return i.OnLubricateWith(*c.IndirectObject); }},
-    {&AllVerbs::Sit,
-     [](auto& c) { return Is(c.Preposition, P::On) || Is(c.Preposition, P::Onto); },
+    {&AllVerbs::Sit, [](auto& c) { return Is(c.Preposition, P::On) || Is(c.Preposition, P::Onto); },
      [](Item& i, auto&) { return i.OnSitOnto(); }},
     {&AllVerbs::Wear, [](auto& c) { return !c.Preposition; },
      [](Item& i, auto&) { return i.OnWear(); }},
@@ -222,7 +222,8 @@ bool IsInside(const Item& item, const Container& container)
     if (!container.Contents) return false;
     for (const Item* held : *container.Contents) {
         if (held == &item) return true;
-        if (const auto* inner = dynamic_cast<const Container*>(held); inner && IsInside(item, *inner))
+        if (const auto* inner = dynamic_cast<const Container*>(held);
+            inner && IsInside(item, *inner))
             return true;
     }
     return false;
@@ -230,15 +231,16 @@ bool IsInside(const Item& item, const Container& container)
 
 // Putting onto and into differ only in the receiver's kind and the words.
 bool PutOnOrIn(Item& self, Item& indirectObject, ItemFlags kind, const std::string& preposition,
-                     const std::string& already)
+               const std::string& already)
 {
     PlayerActor& player = ThePlayer(self.GameState());
     auto* receiver = dynamic_cast<Container*>(&indirectObject);
-    const std::string cannot =
-        "You cannot put " + self.TheDesc() + " " + preposition + " " + indirectObject.TheDesc() + ".";
+    const std::string cannot = "You cannot put " + self.TheDesc() + " " + preposition + " " +
+                               indirectObject.TheDesc() + ".";
     const auto* asContainer = dynamic_cast<const Container*>(&self);
     if (self.HasFlag(ItemFlags::Fixed)) {
-        self.SayFixedItem("you cannot put it " + preposition + " " + indirectObject.TheDesc() + ".");
+        self.SayFixedItem("you cannot put it " + preposition + " " + indirectObject.TheDesc() +
+                          ".");
     } else if (dynamic_cast<Actor*>(&self) != nullptr ||
                dynamic_cast<Actor*>(&indirectObject) != nullptr || &indirectObject == &self ||
                (asContainer != nullptr && IsInside(indirectObject, *asContainer))) {
@@ -250,11 +252,12 @@ bool PutOnOrIn(Item& self, Item& indirectObject, ItemFlags kind, const std::stri
         self.Container->RefuseRemoveContent(self);
     } else if (receiver != nullptr && receiver->HasFlag(kind)) {
         if (self.Container == receiver) {
-            Item::Say(Capitalize(self.TheDesc()) + " " + already + " " + indirectObject.TheDesc() + ".");
+            Item::Say(Capitalize(self.TheDesc()) + " " + already + " " + indirectObject.TheDesc() +
+                      ".");
         } else {
             receiver->AddContent(self, true);
-            Item::Say("You put " + self.TheDesc() + " " + preposition + " " + indirectObject.TheDesc() +
-                ".");
+            Item::Say("You put " + self.TheDesc() + " " + preposition + " " +
+                      indirectObject.TheDesc() + ".");
         }
     } else {
         Item::Say(cannot);
@@ -425,8 +428,8 @@ bool Item::OnLockWith(Item& withObject)
         HasState(ItemState::Closed) && !HasState(ItemState::Locked)) {
         Say(Capitalize(withObject.TheDesc()) + " does not lock " + TheDesc() + ".");
     } else {
-        Say("That makes no sense, you cannot lock " + TheDesc() + " with " +
-            withObject.TheDesc() + ".");
+        Say("That makes no sense, you cannot lock " + TheDesc() + " with " + withObject.TheDesc() +
+            ".");
     }
     return true;
 }

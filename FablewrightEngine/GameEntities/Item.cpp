@@ -21,10 +21,7 @@ Item::Item(std::string internalId) : InternalId(std::move(internalId)) {}
 
 Item::~Item() = default;
 
-FablewrightEngine::GameState& Item::GameState() const
-{
-    return *GameContext::Instance().GameState;
-}
+FablewrightEngine::GameState& Item::GameState() const { return *GameContext::Instance().GameState; }
 
 void Item::SaveItem(GameObjectData& saveData)
 {
@@ -37,8 +34,7 @@ void Item::RestoreItem(FablewrightEngine::GameState& /*game*/, const GameObjectD
     State = data.ItemState;
 }
 
-bool Item::ValidateItemState(FablewrightEngine::GameState& /*game*/,
-                             const GameObjectData& /*data*/)
+bool Item::ValidateItemState(FablewrightEngine::GameState& /*game*/, const GameObjectData& /*data*/)
 {
     return true;
 }
@@ -53,9 +49,9 @@ std::string Item::ADesc() const
 {
     // Only lower-case vowels take "an"; an empty description simply gets "a ".
     std::string shortDescription = GetShortDescription();
-    const bool vowel = !shortDescription.empty() &&
-                       std::string_view("aeiou").find(shortDescription.front()) !=
-                           std::string_view::npos;
+    const bool vowel =
+        !shortDescription.empty() &&
+        std::string_view("aeiou").find(shortDescription.front()) != std::string_view::npos;
     return (vowel ? "an " : "a ") + shortDescription;
 }
 
