@@ -2,6 +2,7 @@
 // contents, opening and closing, looking under and behind, and saved contents.
 #include <gtest/gtest.h>
 
+#include "FablewrightEngine/GameEntities/Door.h"
 #include "FablewrightEngine/GameStateData.h"
 #include "FablewrightEngine/Utils/Errors.h"
 #include "tests/FablewrightEngine/GameEntities/ItemTestWorld.h"
@@ -61,11 +62,11 @@ TEST(ContainerHoldingTest, RefusesToHoldItselfAtAnyDepth)
     EXPECT_THROW(box.AddContent(box, true), InvalidOperationError);
     EXPECT_THROW(purse.AddContent(box, true), InvalidOperationError);
     EXPECT_THROW(bag.AddContent(box, false), InvalidOperationError);
-    EXPECT_EQ(box.Container, nullptr);
+    EXPECT_EQ(box.Item::Container, nullptr);
     EXPECT_FALSE(purse.Contents.has_value());
 
     crate.AddContent(box, true);
-    EXPECT_EQ(box.Container, &crate);
+    EXPECT_EQ(box.Item::Container, &crate);
 }
 
 TEST(ContainerVisibilityTest, ClosedSecretAndTransparentContents)
@@ -289,6 +290,29 @@ TEST_F(ContainerTest, RestoresContentsFromOtherContainers)
     GameObjectData noList;
     noList.ObjectState.Set("contents", std::string("Cup"));
     EXPECT_THROW(box.RestoreItem(State(), noList), DataError);
+}
+
+// A door stands in both rooms it joins; restoring either room must not take it from the other.
+TEST_F(ContainerTest, RestoringKeepsADoorInEveryRoomItJoins)
+{
+    Room& porch = *State().AddRoom(std::make_unique<InsideRoom>("Porch"));
+    Door& door = Make<Door>("FrontDoor", "front door", nullptr, {"door"});
+    Hall().AddContent(door, false);
+    porch.AddContent(door, false);
+
+    GameObjectData hallRecord = Hall().Save();
+    GameObjectData doorRecord = door.Save();
+    EXPECT_EQ(std::get<std::string>(*doorRecord.ObjectState.Find("container")), "Porch");
+    Hall().RemoveContent(door);
+    door.Item::Container = &porch;
+
+    Hall().RestoreItem(State(), hallRecord);
+    EXPECT_TRUE(Hall().Contains(door));
+    EXPECT_TRUE(porch.Contains(door));
+    // A door's container is not checked: it names only one of its rooms.
+    GameObjectData elsewhere;
+    elsewhere.ObjectState.Set("container", std::string("Cellar"));
+    EXPECT_TRUE(door.ValidateState(State(), elsewhere));
 }
 
 }  // namespace

@@ -547,8 +547,8 @@ TEST_F(ItemCommandsTest, PuttingNeverLosesObjects)
     EXPECT_EQ(Said([&] { pearl.OnPutInto(box); }), Texts{"The maid refuses to give you the pearl"});
     EXPECT_EQ(Said([&] { glass.OnPutInto(box); }), Texts{"You cannot currently reach the glass."});
 
-    EXPECT_EQ(bag.Container, &box);
-    EXPECT_EQ(box.Container, &Hall());
+    EXPECT_EQ(bag.Item::Container, &box);
+    EXPECT_EQ(box.Item::Container, &Hall());
     EXPECT_EQ(Player().Item::Container, &Hall());
     EXPECT_EQ(maid.Location, &Hall());
     EXPECT_EQ(cup.Container, &Player());

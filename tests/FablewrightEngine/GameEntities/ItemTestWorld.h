@@ -12,6 +12,7 @@
 #include "FablewrightEngine/Commands/AllPrepositions.h"
 #include "FablewrightEngine/Commands/AllVerbs.h"
 #include "FablewrightEngine/Commands/CommandContext.h"
+#include "FablewrightEngine/Commands/GameDictionary.h"
 #include "FablewrightEngine/Engine.h"
 #include "FablewrightEngine/GameContext.h"
 #include "FablewrightEngine/GameEntities/Actor.h"
