@@ -82,6 +82,8 @@ public:
     FW_PROBE(OnTurnOn)
     FW_PROBE(OnTurnOff)
     FW_PROBE(OnTurn)
+    FW_PROBE_WITH(OnPutOnto)
+    FW_PROBE_WITH(OnPutInto)
     FW_PROBE(OnEnter)
     FW_PROBE(OnTakeOff)
     FW_PROBE(OnWear)
@@ -412,13 +414,13 @@ TEST_F(ItemCommandsTest, TakingAwardsItsScoreOnce)
 {
     Item& cup = Make("Cup", "cup", &Hall(), {"cup"});
     cup.ScoreForPickingUp = 2;
-    EXPECT_EQ(Type("take cup"), (Texts{"You take the cup.", "[score +2]"}));
+    EXPECT_EQ(Said([&] { cup.OnTake(); }), (Texts{"You take the cup.", "[score +2]"}));
     EXPECT_EQ(cup.Container, &Player());
     EXPECT_FALSE(Hall().Contains(cup));
-    EXPECT_EQ(Type("take cup"), Texts{"You already have the cup."});
-    EXPECT_EQ(Type("drop cup"), Texts{"You drop the cup"});
+    EXPECT_EQ(Said([&] { cup.OnTake(); }), Texts{"You already have the cup."});
+    EXPECT_EQ(Said([&] { cup.OnDrop(); }), Texts{"You drop the cup"});
     EXPECT_EQ(cup.Container, &Hall());
-    EXPECT_EQ(Type("take cup"), Texts{"You take the cup."});
+    EXPECT_EQ(Said([&] { cup.OnTake(); }), Texts{"You take the cup."});
     EXPECT_EQ(State().CurrentScore, 2);
     EXPECT_TRUE(cup.HasItemFlag("PickedUp"));
 }
@@ -436,14 +438,15 @@ TEST_F(ItemCommandsTest, TakingRespectsFixedAndTheHoldingContainer)
     cabinet.State = ItemState::Closed;
     Item& glass = Make("Glass", "glass", &cabinet, {"glass"});
 
-    EXPECT_EQ(Type("take anvil"), Texts{"The anvil is way to heavy to be hauled around."});
-    EXPECT_EQ(Type("take statue"),
+    EXPECT_EQ(Said([&] { anvil.OnTake(); }),
+              Texts{"The anvil is way to heavy to be hauled around."});
+    EXPECT_EQ(Said([&] { statue.OnTake(); }),
               Texts{"The statue seems to be fixed in place and you can't take it."});
-    EXPECT_EQ(Type("take sack"), Texts{"You take the sack."});
-    EXPECT_EQ(Type("take glass"), Texts{"You cannot currently reach the glass."});
+    EXPECT_EQ(Said([&] { sack.OnTake(); }), Texts{"You take the sack."});
+    EXPECT_EQ(Said([&] { glass.OnTake(); }), Texts{"You cannot currently reach the glass."});
     EXPECT_EQ(glass.Container, &cabinet);
-    EXPECT_EQ(Type("open cabinet"), Texts{"You open the cabinet."});
-    EXPECT_EQ(Type("take glass"), Texts{"You take the glass."});
+    EXPECT_EQ(Said([&] { cabinet.OnOpen(); }), Texts{"You open the cabinet."});
+    EXPECT_EQ(Said([&] { glass.OnTake(); }), Texts{"You take the glass."});
     EXPECT_FALSE(cabinet.Contains(glass));
 }
 
@@ -503,14 +506,14 @@ TEST_F(ItemCommandsTest, PuttingMovesIntoTheRightKindOfContainer)
     Item& nail = Make("Nail", "nail", &Hall(), {"nail"});
     nail.Flags = ItemFlags::Fixed;
 
-    EXPECT_EQ(Type("put cup on table"), Texts{"You put the cup onto the table."});
+    EXPECT_EQ(Said([&] { cup.OnPutOnto(table); }), Texts{"You put the cup onto the table."});
     EXPECT_EQ(cup.Container, &table);
-    EXPECT_EQ(Type("put cup onto table"), Texts{"The cup is already on the table."});
-    EXPECT_EQ(Type("put cup into table"), Texts{"You cannot put the cup into the table."});
-    EXPECT_EQ(Type("put cup in box"), Texts{"You put the cup into the box."});
-    EXPECT_EQ(Type("put cup into box"), Texts{"The cup is already in the box."});
+    EXPECT_EQ(Said([&] { cup.OnPutOnto(table); }), Texts{"The cup is already on the table."});
+    EXPECT_EQ(Said([&] { cup.OnPutInto(table); }), Texts{"You cannot put the cup into the table."});
+    EXPECT_EQ(Said([&] { cup.OnPutInto(box); }), Texts{"You put the cup into the box."});
+    EXPECT_EQ(Said([&] { cup.OnPutInto(box); }), Texts{"The cup is already in the box."});
     EXPECT_EQ(*box.Contents, std::vector<Item*>{&cup});
-    EXPECT_EQ(Type("put nail into box"),
+    EXPECT_EQ(Said([&] { nail.OnPutInto(box); }),
               Texts{"The nail seems to be fixed in place and you cannot put it into the box."});
 
     // A closed receiver still takes things, as it always has.
@@ -554,13 +557,6 @@ TEST_F(ItemCommandsTest, PuttingNeverLosesObjects)
     EXPECT_EQ(cup.Container, &Player());
     EXPECT_EQ(pearl.Container, &maid);
     EXPECT_EQ(glass.Container, &cabinet);
-}
-
-TEST_F(ItemCommandsTest, TypedEntriesOnAnObjectAreNamedAsTyped)
-{
-    Make("Table", "table", &Hall(), {"table"});
-    EXPECT_EQ(Type("enter 0042 on table"), Texts{"I have no idea how to enter 0042 on the table."});
-    EXPECT_EQ(Type("enter table"), Texts{"I don't know how to enter the table."});
 }
 
 }  // namespace

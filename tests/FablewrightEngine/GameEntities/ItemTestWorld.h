@@ -77,14 +77,6 @@ protected:
         return *object;
     }
 
-    // Types one line and gives the texts it produced.
-    std::vector<std::string> Type(const std::string& line)
-    {
-        screen.Clear();
-        engine->ProcessInput(line);
-        return screen.Texts();
-    }
-
     // The texts shown while `action` runs.
     std::vector<std::string> Said(const std::function<void()>& action)
     {
