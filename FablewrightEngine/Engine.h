@@ -114,6 +114,7 @@ public:
 private:
     void ActOnInput(const std::string& input);
     void ShowPromptOfMode();
+    void DropRetired();
 
     GameContext* context = nullptr;
     IDebugService* debug = nullptr;
@@ -122,6 +123,7 @@ private:
     // Game states replaced while an input is handled; a handler of the old world may still be
     // on the stack, so they are dropped only when ProcessInput returns.
     std::vector<std::unique_ptr<GameState>> retiredStates;
+    std::vector<std::unique_ptr<EngineDialogRunner>> retiredDialogs;
     int processInputDepth = 0;
 };
 

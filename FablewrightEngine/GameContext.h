@@ -32,6 +32,8 @@ public:
     FablewrightEngine::Engine* Engine = nullptr;
     // The current UTC time for play time and log names; tests fix it.
     ClockFunction Clock;
+    // Clock's time, or the system's when no clock is set.
+    std::chrono::system_clock::time_point Now() const;
 
     // Replaces the game state by a new, empty one.
     void Reset();

@@ -2,6 +2,7 @@
 // timed events, play time and the random generator.
 #pragma once
 
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "FablewrightEngine/GameEntities/ClassId.h"
 #include "FablewrightEngine/GameEntities/RoomDirections.h"
 #include "FablewrightEngine/GameEvent.h"
 #include "FablewrightEngine/Utils/OrderedMap.h"
@@ -68,7 +70,7 @@ public:
 
     // Registry. Find without an id uses the class's own name. An id that no object has raises
     // KeyNotFoundError naming it; an object of another class gives nullptr.
-    template <NamedClass T>
+    template <DeclaresClassId T>
     T* Find() const
     {
         return Find<T>(std::string(T::ClassName));
@@ -178,6 +180,7 @@ private:
     void Register(Item* object);
     void FileCommonItem(Item* item);
     void SetEvent(Item* owner, const std::string& eventName, int32_t count, GameEventType type);
+    int32_t ElapsedAt(std::chrono::system_clock::time_point now) const;
 
     GameContext& context;
     // Owns every registered object, in registration order, including those whose id was taken.

@@ -25,4 +25,4 @@ public:
     virtual std::string Epilogue() = 0;
 };
 
-}
+}  // namespace FablewrightEngine

@@ -1,0 +1,54 @@
+// A debug log for tests that records inputs, shown texts and errors in order.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "FablewrightEngine/Services/IDebugService.h"
+
+namespace FablewrightEngine::Testing {
+
+class RecordingDebugService : public IDebugService {
+public:
+    enum class Kind { Text, Input, Exception };
+    struct Entry {
+        Kind kind;
+        // The text, the input as received, or the error's message.
+        std::string text;
+        bool operator==(const Entry&) const = default;
+    };
+
+    void OnWriteLine(const std::string& str) override { Entries.push_back({Kind::Text, str}); }
+    void OnParseCommand(const std::string& str) override { Entries.push_back({Kind::Input, str}); }
+    void OnException(const std::exception& x) override
+    {
+        Entries.push_back({Kind::Exception, x.what()});
+    }
+
+    // The records as the log file writes them: ">" + input, a text as it is, an error as
+    // "!" + its message.
+    std::vector<std::string> Records() const
+    {
+        std::vector<std::string> records;
+        for (const Entry& entry : Entries) {
+            switch (entry.kind) {
+                case Kind::Text:
+                    records.push_back(entry.text);
+                    break;
+                case Kind::Input:
+                    records.push_back(">" + entry.text);
+                    break;
+                case Kind::Exception:
+                    records.push_back("!" + entry.text);
+                    break;
+            }
+        }
+        return records;
+    }
+    void Clear() { Entries.clear(); }
+
+    std::vector<Entry> Entries;
+};
+
+}  // namespace FablewrightEngine::Testing
