@@ -3,53 +3,13 @@
 #include "FablewrightEngine/GameState.h"
 
 #include <string>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
-#include "FablewrightEngine/GameEntities/Container.h"
 #include "FablewrightEngine/GameEntities/Item.h"
 #include "FablewrightEngine/GameStateData.h"
 #include "FablewrightEngine/Utils/Errors.h"
 
 namespace FablewrightEngine {
-
-namespace {
-
-// A record may put objects into each other in a ring; every search of the world descends into
-// contents, so such a world would never answer. Depth-first over every contents list.
-bool HoldsItselfSomewhere(const OrderedMap<std::string, Item*>& objects)
-{
-    enum class Mark { Open, Done };
-    std::unordered_map<const Item*, Mark> marks;
-    for (const auto& [id, start] : objects) {
-        if (marks.contains(start)) continue;
-        // Each frame: a container and the position of the next of its contents to visit.
-        std::vector<std::pair<const Item*, std::size_t>> path{{start, 0}};
-        marks.emplace(start, Mark::Open);
-        while (!path.empty()) {
-            auto& [item, next] = path.back();
-            const auto* container = dynamic_cast<const Container*>(item);
-            if (container == nullptr || !container->Contents ||
-                next >= container->Contents->size()) {
-                marks[item] = Mark::Done;
-                path.pop_back();
-                continue;
-            }
-            const Item* inner = (*container->Contents)[next++];
-            const auto found = marks.find(inner);
-            if (found == marks.end()) {
-                marks.emplace(inner, Mark::Open);
-                path.emplace_back(inner, 0);
-            } else if (found->second == Mark::Open) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 GameStateData GameState::Save()
 {
@@ -86,9 +46,6 @@ void GameState::Restore(const GameStateData& saveData)
             throw InvalidOperationError("The saved place of \"" + id +
                                         "\" does not fit the world.");
         }
-    }
-    if (HoldsItselfSomewhere(allGameObjects)) {
-        throw InvalidOperationError("The saved places put an object inside itself.");
     }
 
     for (const auto& [key, record] : saveData.Events) {

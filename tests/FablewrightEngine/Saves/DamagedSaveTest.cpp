@@ -1,0 +1,164 @@
+// Tests that a save file that cannot be read, is damaged or does not fit the world is refused
+// with a red message and leaves the game in play exactly as it was.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "FablewrightEngine/Services/SaveFileService.h"
+#include "tests/FablewrightEngine/Saves/SaveWorld.h"
+
+namespace FablewrightEngine {
+namespace {
+
+using ::testing::ElementsAre;
+using Testing::SaveWorld;
+using Testing::ScratchDirectory;
+
+const std::string Damaged =
+    "{red}The save game 'game' is damaged or does not fit this game - nothing was restored.{}";
+
+// Writes the file under "game.sav", given the JSON text a save of the world writes.
+using Damage = std::function<void(const std::string& json)>;
+
+// The saved game changed through its records, written like a real save.
+Damage Records(std::function<void(GameStateData&)> change)
+{
+    return [change](const std::string& json) {
+        GameStateData data = GameStateData::FromJson(json);
+        change(data);
+        SaveFileService::SaveData("game.sav", data.ToJson());
+    };
+}
+Damage Text(std::function<std::string(const std::string&)> change)
+{
+    return
+        [change](const std::string& json) { SaveFileService::SaveData("game.sav", change(json)); };
+}
+GameObjectData& Record(GameStateData& data, const std::string& id) { return data.Objects.At(id); }
+
+struct DamagedFile {
+    const char* what;
+    Damage damage;
+    std::string message = Damaged;
+};
+void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.what; }
+
+const std::vector<DamagedFile> DamagedFiles = {
+    {"an empty file", Text([](const std::string&) { return std::string(); })},
+    {"a truncated file",
+     Text([](const std::string& json) { return json.substr(0, json.size() / 2); })},
+    {"a file scrambled with another key",
+     [](const std::string& json) {
+         std::string bytes = SaveFileService::Scramble(json);
+         for (std::size_t i = 0; i < bytes.size(); ++i)
+             bytes[i] = static_cast<char>(bytes[i] ^ (i % 3 + 1));
+         ScratchDirectory::WriteFile("game.sav", bytes);
+     }},
+    {"a file that is no JSON",
+     Text([](const std::string&) { return std::string("Dear diary, today I saved."); })},
+    {"no \"Objects\"", Text([](const std::string& json) {
+         const std::size_t from = json.find(",\"Objects\":");
+         return json.substr(0, from) + json.substr(json.find(",\"Events\":"));
+     })},
+    {"an object the world lacks",
+     Records([](GameStateData& data) { data.Objects.Set("Ghost", GameObjectData{}); })},
+    {"contents the world lacks", Records([](GameStateData& data) {
+         Record(data, "Box").ObjectState.Set("contents", std::vector<std::string>{"Coin", "Ghost"});
+     })},
+    {"a wrong container", Records([](GameStateData& data) {
+         Record(data, "Lamp").ObjectState.Set("container", std::string("Library"));
+     })},
+    {"a container that is no text", Records([](GameStateData& data) {
+         Record(data, "Lamp").ObjectState.Set("container", int64_t{5});
+     })},
+    {"a wrong event type", Records([](GameStateData& data) {
+         data.Events.At("__$_Butler.Polish").Type = GameEventType::Trigger;
+     })},
+    {"a wrong event owner",
+     Records([](GameStateData& data) { data.Events.At("__$_Butler.Polish").OwnerId = "Lamp"; })},
+    {"an event owner the world lacks", Records([](GameStateData& data) {
+         data.Events.Set("__$_Ghost.Boo",
+                         GameEventData{"Boo", 1, 0, GameEventType::Trigger, "Ghost"});
+     })},
+    {"a dark room without its last direction", Records([](GameStateData& data) {
+         Record(data, "Cellar").ObjectState.Erase("lastEnteredDirection");
+     })},
+    {"a player who is nowhere", Records([](GameStateData& data) {
+         Record(data, "__Player__").ObjectState.Erase("location");
+     })},
+    {"two containers inside each other", Records([](GameStateData& data) {
+         Record(data, "Box")
+             .ObjectState.Set("contents", std::vector<std::string>{"Coin", "Butler"});
+         Record(data, "Box").ObjectState.Set("container", std::string("Butler"));
+         Record(data, "Butler").ObjectState.Set("contents", std::vector<std::string>{"Box"});
+         Record(data, "Butler").ObjectState.Set("container", std::string("Box"));
+     })},
+    {"a play time that is no number",
+     Records([](GameStateData& data) { data.Variables.Set("ElapsedSeconds", "soon"); })},
+    {"a directory in place of the file",
+     [](const std::string&) { std::filesystem::create_directory("game.sav"); },
+     "{red}Could not read the save game 'game': Is a directory{}"},
+};
+
+// A game under way, with a save of it in hand and the file damaged.
+class DamagedSaveTest : public testing::TestWithParam<DamagedFile> {
+protected:
+    void SetUp() override
+    {
+        world.Start();
+        world.State().Player->AddContent(*world.Find("Lamp"));
+        world.State().CurrentScore = 3;
+        world.State().SetGameFlag("Asked");
+        const std::string json = world.Snapshot();
+        // The world moves on after the save; the damaged file must not take it back.
+        world.State().CurrentTurn = 4;
+        GetParam().damage(json);
+        world.Shown();
+        before = world.Snapshot();
+        stateBefore = &world.State();
+    }
+
+    SaveWorld world;
+    std::string before;
+    GameState* stateBefore = nullptr;
+};
+
+TEST_P(DamagedSaveTest, LoadingItInPlayLeavesTheGameAsItWas)
+{
+    world.Load("game");
+    world.Input("yes");
+    EXPECT_THAT(world.Shown(),
+                ElementsAre("You will lose any current progress. Are you sure to wish to load? "
+                            "(yes/no)",
+                            "Restoring {green}'game'{} ...", "", GetParam().message, ">"));
+    EXPECT_EQ(&world.State(), stateBefore);
+    EXPECT_EQ(world.Snapshot(), before);
+    EXPECT_EQ(world.TheEngine().ParseMode(), EngineParseMode::Normal);
+    EXPECT_EQ(world.State().Player->Location, world.Find("Foyer"));
+}
+
+TEST_P(DamagedSaveTest, NamingItAtStartUpStartsANewGame)
+{
+    SaveWorld& fresh = world;
+    fresh.Rebuild();
+    fresh.TheEngine().RestoreSavedGame("game", false);
+    const std::vector<std::string> shown = fresh.Shown();
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_THAT(std::vector<std::string>(shown.begin(), shown.begin() + 7),
+                ElementsAre("{white}Fixture Manor{}", "(c) Fixture Authors", "",
+                            "Restoring {green}'game'{} ...", "", GetParam().message,
+                            "#Fixture Manor\n\nYou arrive."));
+    EXPECT_EQ(shown.back(), ">");
+    EXPECT_EQ(fresh.State().Player->Location, fresh.Find("Foyer"));
+    EXPECT_EQ(fresh.State().CurrentScore, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedSaveTest, testing::ValuesIn(DamagedFiles));
+
+}  // namespace
+}  // namespace FablewrightEngine
