@@ -1,11 +1,43 @@
-// Runs one conversation: an actor's dialog script, option by option.
+// Runs one conversation: an actor's dialog script, from one choice of the player to the next.
 #pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "FablewrightEngine/Dialog/DialogInstruction.h"
 
 namespace FablewrightEngine {
 
+class ActorDialog;
+
 class EngineDialogRunner {
 public:
-    virtual ~EngineDialogRunner() = default;
+    // A script that jumps among its own instructions forever would hang the game; a run that
+    // takes more instructions than this raises an error instead. Real scripts need a few dozen.
+    static constexpr int32_t MaxInstructionsPerRun = 10000;
+
+    // Every conversation starts at the script's first section.
+    explicit EngineDialogRunner(ActorDialog& dialog);
+
+    // Options are on offer and the script has not exited.
+    bool HasDialog() const;
+    // Set by an exit instruction; never cleared.
+    bool HasExited = false;
+    // The offered options' texts by number, ascending.
+    std::map<int32_t, std::string> CurrentOptions() const;
+
+    // Runs the script from the cursor to the end of the section it comes to, collecting the
+    // options on offer.
+    void RunOnce();
+    // False when no option has that number; otherwise says the option and moves to its target.
+    bool ProcessSelection(int32_t selection);
+
+private:
+    bool IsOffered(const DialogInstruction& option) const;
+
+    ActorDialog& dialog;
+    std::map<int32_t, DialogInstruction> dialogOptions;
 };
 
 }  // namespace FablewrightEngine

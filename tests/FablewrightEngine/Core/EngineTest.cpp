@@ -11,6 +11,7 @@
 #include "FablewrightEngine/Commands/AllVerbs.h"
 #include "FablewrightEngine/Commands/GameDictionary.h"
 #include "FablewrightEngine/Commands/ParsedCommand.h"
+#include "FablewrightEngine/Dialog/ActorDialog.h"
 #include "FablewrightEngine/Engine.h"
 #include "FablewrightEngine/EngineDialogRunner.h"
 #include "FablewrightEngine/GameContext.h"
@@ -338,7 +339,8 @@ TEST(EngineResetTest, ResetBuildsANewWorldAndLeavesTheEngineAsItWas)
     engine.SetParseMode(EngineParseMode::YesNo);
     bool yesKept = false;
     engine.YesAction = [&] { yesKept = true; };
-    engine.CurrentDialog = std::make_unique<EngineDialogRunner>();
+    const std::unique_ptr<ActorDialog> dialog = ActorDialog::Load(":start\nexit\n");
+    engine.CurrentDialog = std::make_unique<EngineDialogRunner>(*dialog);
 
     engine.ResetGame();
 
