@@ -31,11 +31,11 @@ public:
     static std::vector<Item*> TakeFilter(int32_t verb, const std::vector<Item*>& foundObjects);
     static std::vector<Item*> DropFilter(int32_t verb, const std::vector<Item*>& foundObjects);
 
-private:
     // Read at the time of use, so the filters follow a restart or a restore.
     static FablewrightEngine::GameState& GameState();
     static FablewrightEngine::Engine& Engine();
 
+private:
     std::unordered_map<int32_t, VerbFilter> filters;
 };
 

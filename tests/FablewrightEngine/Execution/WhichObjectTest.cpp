@@ -54,6 +54,15 @@ TEST_F(WhichObjectTest, TheAnswerRunsThePendingCommandAgainAndFailuresKeepItOpen
     EXPECT_THAT(Type("iron"), ElementsAre("I didn't really get that.", Prompt));
 }
 
+TEST_F(WhichObjectTest, TheQuestionNamesOnlyWhatTheFilterKept)
+{
+    Put("BrassKey", "__Player__");
+    Put("GoldKey", "Hall");
+    EXPECT_THAT(Type("take key"),
+                ElementsAre("Which do you mean, the iron key or the gold key?", Prompt));
+    EXPECT_THAT(Type("gold"), ElementsAre("You take the gold key.", Prompt));
+}
+
 TEST_F(WhichObjectTest, AnAnswerThatFitsNothingFindsNothing)
 {
     Type("take key");
