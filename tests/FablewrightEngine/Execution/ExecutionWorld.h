@@ -1,6 +1,6 @@
 // A small house for the command tests: a hall indoors and a garden outdoors, three keys, a
 // lamp, a box and a bag, the sky and the ceiling as common items, and actors that show their
-// turns.
+// turns, the butler with a short conversation.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FablewrightEngine/Dialog/ActorDialog.h"
 #include "FablewrightEngine/Engine.h"
 #include "FablewrightEngine/EngineParseMode.h"
 #include "FablewrightEngine/GameContext.h"
@@ -40,19 +41,12 @@ public:
     std::function<void()> AfterIdle;
 };
 
-// An item that shows its timed events, starts a conversation of its own when talked to and
-// ends the game when pushed.
+// An item that shows its timed events and ends the game when pushed.
 class NotingItem final : public Item {
 public:
     FW_CLASS(NotingItem)
     explicit NotingItem(std::string id) : Item(std::move(id)) {}
     void OnEvent(const std::string& name) override { Say(name + "!"); }
-    bool OnTalkTo() override
-    {
-        Say("The parrot starts to chatter.");
-        GameContext::Instance().Engine->SetParseMode(EngineParseMode::Dialog);
-        return true;
-    }
     bool OnPush() override
     {
         GameContext::Instance().Engine->TheEnd();
@@ -110,6 +104,14 @@ inline void BuildHouse(GameState& state)
         NotingActor* actor = state.AddActor(std::make_unique<NotingActor>(id), {noun, "servant"});
         actor->ShortDescription = noun;
     }
+    // One question and a goodbye.
+    state.Find<Actor>("Butler")->SetDialog(
+        ActorDialog::Load(":start\n"
+                          "butler: Yes?\n"
+                          "@ Nothing. ->bye\n"
+                          ":bye\n"
+                          "butler: Very well.\n"
+                          "exit\n"));
     NotingItem* parrot = state.AddItem(std::make_unique<NotingItem>("Parrot"), {"parrot"}, {});
     parrot->ShortDescription = "parrot";
 }

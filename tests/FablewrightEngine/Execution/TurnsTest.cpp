@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,16 +106,16 @@ TEST_F(TurnsTest, AnActorThatComesOrGoesDuringTheTurnsDoesNotChangeWhoActs)
     EXPECT_THAT(shown, Contains(Shuffles));
 }
 
-TEST_F(TurnsTest, NoTurnIsCountedWhileAConversationRuns)
+TEST_F(TurnsTest, AConversationCostsOneTurnWhenItEnds)
 {
-    Put("Parrot", "Hall");
     Bring("Butler", "Hall");
-    EXPECT_THAT(Type("talk to parrot"), ElementsAre("The parrot starts to chatter."));
+    const std::vector<std::string> talk = Type("talk to butler");
+    EXPECT_THAT(talk, Not(Contains(Shuffles)));
     EXPECT_EQ(State().CurrentTurn, 0);
-    // A conversation's end counts its turn once.
-    harness.Engine->SetParseMode(EngineParseMode::Normal);
-    harness.Engine->AfterPlayerAction();
+    const std::vector<std::string> bye = Type("1");
     EXPECT_EQ(State().CurrentTurn, 1);
+    EXPECT_EQ(std::ranges::count(bye, Shuffles), 1);
+    EXPECT_EQ(bye.back(), Prompt);
 }
 
 }  // namespace

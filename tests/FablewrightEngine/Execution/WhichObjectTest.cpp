@@ -89,11 +89,10 @@ TEST_F(WhichObjectTest, ANewCommandThatReachesExecutionClosesTheQuestion)
         {"again", {"Something is not quite right.", Prompt}, EngineParseMode::Normal},
         // A mode the new command sets stays.
         {"quit", {}, EngineParseMode::YesNo},
-        {"talk to parrot", {"The parrot starts to chatter."}, EngineParseMode::Dialog},
+        {"talk to butler", {}, EngineParseMode::Dialog},
     };
     for (const Case& c : cases) {
         harness.Engine->SetNormalParseMode();
-        Put("Parrot", "Hall");
         Type("take key");
         ASSERT_TRUE(QuestionOpen());
         const std::vector<std::string> shown = Type(c.line);
