@@ -22,8 +22,11 @@ namespace FablewrightEngine {
 namespace {
 
 const std::string TalkedWithFlag = "TalkedWith";
-const std::string ViolenceRefused =
-    " Violence rarely if ever solves anything. At least in this game.";
+std::string ViolenceRefusal(const Actor& actor, const std::string& whatIsDone)
+{
+    return "I don't think " + actor.TheDesc() + " would like to be " + whatIsDone +
+           ". Violence rarely if ever solves anything. At least in this game.";
+}
 
 }  // namespace
 
@@ -99,19 +102,19 @@ bool Actor::OnTalkWith()
 
 bool Actor::OnAttackWith(Item& /*indirectObject*/)
 {
-    Say("I don't think " + TheDesc() + " would like to be attacked." + ViolenceRefused);
+    Say(ViolenceRefusal(*this, "attacked"));
     return true;
 }
 
 bool Actor::OnAttack()
 {
-    Say("I don't think " + TheDesc() + " would like to be attacked." + ViolenceRefused);
+    Say(ViolenceRefusal(*this, "attacked"));
     return true;
 }
 
 bool Actor::OnKick()
 {
-    Say("I don't think " + TheDesc() + " would like to be kicked." + ViolenceRefused);
+    Say(ViolenceRefusal(*this, "kicked"));
     return true;
 }
 
