@@ -110,5 +110,20 @@ TEST(DialConstructionTest, EmptyCombinationIsRefused)
     EXPECT_EQ(dial.NextCombination, 0);
 }
 
+TEST_F(DialTest, TypedTurnsOpenIt)
+{
+    const struct {
+        std::string line;
+        Texts shown;
+    } steps[] = {
+        {"turn dial left to 10", {"You turn the safe dial left to 10."}},
+        {"turn safe dial right to 0", {"The safe dial cannot be set to lower than 1."}},
+        {"turn dial right to 99999999999", {"The safe dial cannot be set to higher than 100."}},
+        {"turn dial right to 020", {"You turn the safe dial right to 20."}},
+        {"turn dial left to 30", {"You turn the safe dial left to 30.", Click}},
+    };
+    for (const auto& step : steps) EXPECT_EQ(Typed(step.line), step.shown) << step.line;
+}
+
 }  // namespace
 }  // namespace FablewrightEngine::Testing

@@ -59,5 +59,14 @@ TEST_F(KeyTest, UnlocksOnlyItsDoor)
     EXPECT_TRUE(door.HasState(ItemState::Closed));
 }
 
+TEST_F(KeyTest, TypedUseWithTheDoor)
+{
+    EXPECT_EQ(Typed("take brass key"), Texts{"You take the brass key."});
+    EXPECT_EQ(Typed("use brass key with table"), Texts{"I don't know how to do that."});
+    EXPECT_EQ(Typed("use brass key with oak door"),
+              Texts{"You unlock the oak door with the brass key."});
+    EXPECT_FALSE(Find<Door>("OakDoor").HasState(ItemState::Locked));
+}
+
 }  // namespace
 }  // namespace FablewrightEngine::Testing

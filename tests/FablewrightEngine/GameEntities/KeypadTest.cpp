@@ -88,5 +88,12 @@ TEST_F(KeypadTest, UseExplainsTheCode)
                      "You will have to be more specific."}));
 }
 
+TEST_F(KeypadTest, TypedCodeWrongThenRight)
+{
+    EXPECT_EQ(Typed("enter 305761 on keypad"), Texts{Wrong("305761")});
+    EXPECT_EQ(Typed("enter 305762 on keypad"), Texts{Chirp});
+    EXPECT_EQ(Typed("enter 305762 into keypad"), Texts{NoReaction});
+}
+
 }  // namespace
 }  // namespace FablewrightEngine::Testing

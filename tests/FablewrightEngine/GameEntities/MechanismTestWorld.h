@@ -1,5 +1,5 @@
 // A small world for the tests of props and mechanisms: the fixture game's foyer with the player
-// in it, on the real engine, with commands handed to objects as the engine hands them.
+// in it, on the real engine, with commands typed or handed to objects as the engine hands them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -126,7 +126,14 @@ protected:
         EXPECT_TRUE(handler.HandleCommand(ctx));
         return harness->Screen.Texts();
     }
-    // The same for a direct call.
+    // What one typed line shows, prompts left out: the whole road from the parser on.
+    Texts Typed(const std::string& line)
+    {
+        harness->Screen.Clear();
+        harness->Input(line);
+        return harness->Screen.Texts();
+    }
+    // What a direct call shows.
     template <class Action>
     Texts Said(Action action)
     {

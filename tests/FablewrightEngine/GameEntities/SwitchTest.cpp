@@ -136,5 +136,26 @@ TEST_F(LightswitchTest, FindsItsRoomThroughContainersAndLightsConnectedRooms)
     EXPECT_THROW(CellarSwitch().OnTurnOn(), KeyNotFoundError);
 }
 
+TEST_F(LightswitchTest, TypedInTheDarkAndInTheLight)
+{
+    Typed("down");
+    const struct {
+        std::string line;
+        Texts shown;
+    } steps[] = {
+        {"take crate", {"I don't see that here."}},
+        {"north", {"It's too dark to see, better not move around and risk injury."}},
+        {"turn on light switch", {"You turn the light switch on."}},
+        {"take crate", {"You take the crate."}},
+        {"turn switch off", {"You turn the light switch off."}},
+        {"drop crate", {"You drop the crate"}},
+        {"take crate", {"I don't see that here."}},
+    };
+    for (const auto& step : steps) EXPECT_EQ(Typed(step.line), step.shown) << step.line;
+    // The way back is always open.
+    Typed("up");
+    EXPECT_EQ(Player().Location, &Foyer());
+}
+
 }  // namespace
 }  // namespace FablewrightEngine::Testing

@@ -88,5 +88,23 @@ TEST_F(WearableTest, WhatItsHolderKeepsCannotBeWorn)
     EXPECT_EQ(Find<Wearable>("Scarf").Container, &Player());
 }
 
+TEST_F(WearableTest, TypedWearingAndTakingOff)
+{
+    const struct {
+        std::string line;
+        Texts shown;
+    } steps[] = {
+        {"wear coat", {"You put on the coat."}},
+        {"take coat off", {"You take the coat off."}},
+        {"take off coat", {"You are not wearing the coat!"}},
+        {"wear coat", {"You put on the coat."}},
+        {"drop coat", {"You take the coat off.", "You drop the coat"}},
+        {"wear hat", {"The butler refuses to give you the hat"}},
+        {"wear scarf", {"You cannot currently reach the scarf."}},
+    };
+    for (const auto& step : steps) EXPECT_EQ(Typed(step.line), step.shown) << step.line;
+    EXPECT_EQ(TheCoat().hooks, (std::vector<std::string>{"worn", "off", "worn", "off"}));
+}
+
 }  // namespace
 }  // namespace FablewrightEngine::Testing
