@@ -12,6 +12,7 @@
 #include "FablewrightEngine/EngineDialogRunner.h"
 #include "FablewrightEngine/GameContext.h"
 #include "FablewrightEngine/GameEntities/Actor.h"
+#include "FablewrightEngine/GameEntities/Room.h"
 #include "FablewrightEngine/GameState.h"
 #include "FablewrightEngine/Utils/Errors.h"
 #include "tests/FablewrightEngine/Fixtures/EngineHarness.h"
@@ -197,6 +198,47 @@ TEST_F(DialogRunnerTest, KeysThatAreNoOptionOnlyGetTheSelectionMessage)
     EXPECT_EQ(harness.State().CurrentTurn, 0);
     EXPECT_EQ(Press("4").front(), YouSay("Goodbye."));
 }
+
+// A conversation costs one turn, counted when it ends, however many options were chosen.
+struct TurnCase {
+    const char* name;
+    const char* script;
+    int keys;  // choices the conversation takes before it exits
+};
+
+class DialogTurnTest : public testing::TestWithParam<TurnCase> {};
+
+TEST_P(DialogTurnTest, TalkingCostsOneTurnWhenTheConversationEnds)
+{
+    EngineHarness::Options options = WithButler(GetParam().script);
+    const auto build = options.build;
+    options.build = [build](GameState& state) {
+        build(state);
+        state.Find<TestButler>()->Enter(*state.Find<Room>("Foyer"), RoomDirections::None);
+    };
+    EngineHarness harness(options);
+    harness.Engine->StartNewGame(false);
+    harness.Input("talk to butler");
+    int keys = 0;
+    // Each key that keeps the conversation going costs nothing; the one that ends it counts.
+    while (harness.Engine->ParseMode() == EngineParseMode::Dialog && keys < 5) {
+        EXPECT_EQ(harness.State().CurrentTurn, 0);
+        harness.ClearRecords();
+        harness.Input("1");
+        ++keys;
+    }
+    EXPECT_EQ(keys, GetParam().keys);
+    EXPECT_EQ(harness.State().CurrentTurn, 1);
+    EXPECT_EQ(harness.Screen.Output().back(), ">");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialog, DialogTurnTest,
+    testing::Values(TurnCase{"ExitsAtOnce", ":start\nbutler: Not now.\nexit\n", 0},
+                    TurnCase{"AfterOneChoice", ":start\n@ Hello. ->bye\n:bye\nexit\n", 1},
+                    TurnCase{"AfterTwoChoices",
+                             ":start\n@ Hello. ->more\n:more\n@ And? ->bye\n:bye\nexit\n", 2}),
+    [](const testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
 
 TEST(DialogRunnerOnceTest, ExitInTheFirstRunLeavesTheTurnToTheTalkCommand)
 {
