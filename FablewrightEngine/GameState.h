@@ -3,7 +3,6 @@
 #pragma once
 
 #include <chrono>
-#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,15 +28,6 @@ class Actor;
 class PlayerActor;
 class GameStateData;
 enum class ItemFlags : uint64_t;
-
-// A class whose objects are named after it: it declares its own name, not its base's.
-template <class T>
-concept NamedClass = requires
-{
-    typename T::Self;
-    T::ClassName;
-}
-&&std::same_as<typename T::Self, T>;
 
 class GameState {
 public:

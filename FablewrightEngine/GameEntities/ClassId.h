@@ -4,16 +4,20 @@
 #include <concepts>
 #include <typeinfo>
 
+#include "FablewrightEngine/FluentGameDSL/WordsAttribute.h"
+
 namespace FablewrightEngine {
 
 class Item;
 
 // Declares a class's name (which is also the internal id of an object of a game class) and
 // Self, so that a template given the class can check that the name is the class's own and
-// not silently inherited from a base.
-#define FW_CLASS(Name) \
-    using Self = Name; \
-    static constexpr char ClassName[] = #Name;
+// not silently inherited from a base. It also makes `WordsAttribute` inside the class record
+// the class as the owner of the words it declares, for the same reason.
+#define FW_CLASS(Name)                         \
+    using Self = Name;                         \
+    static constexpr char ClassName[] = #Name; \
+    using WordsAttribute = ::FablewrightEngine::ClassWords<Name>;
 
 // A class that has declared its own name with FW_CLASS.
 template <class T>

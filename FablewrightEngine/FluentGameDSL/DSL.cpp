@@ -1,0 +1,124 @@
+// The authoring operations that create objects of the engine's own classes, make their ids
+// unique and split words texts.
+#include "FablewrightEngine/FluentGameDSL/DSL.h"
+
+#include "FablewrightEngine/Utils/StringExtensions.h"
+
+namespace FablewrightEngine {
+
+namespace {
+
+// The words of one part of a words text; only the space character separates them.
+std::vector<std::string> SplitWords(std::string_view part)
+{
+    std::vector<std::string> words;
+    for (std::string& word : StringExtensions::Split(part, U' ')) {
+        if (!word.empty()) words.push_back(std::move(word));
+    }
+    return words;
+}
+
+}  // namespace
+
+std::string DSL::CreateUniqueInternalId(const GameState& state,
+                                        const std::string& internalIdCandidate)
+{
+    std::string id = internalIdCandidate;
+    for (int suffix = 2; state.AllGameObjects().Contains(id); ++suffix) {
+        id = internalIdCandidate + std::to_string(suffix);
+    }
+    return id;
+}
+
+DSL::ParsedWords DSL::ParseNounsAndAdjectives(std::string_view words)
+{
+    ParsedWords parsed;
+    if (StringExtensions::IsNullOrWhiteSpace(words)) return parsed;
+    std::vector<std::string> parts;
+    for (std::string& part : StringExtensions::Split(words, U',')) {
+        if (!part.empty()) parts.push_back(std::move(part));
+    }
+    if (parts.empty()) {
+        throw InvalidOperationError("The words text \"" + std::string(words) +
+                                    "\" holds commas and no words.");
+    }
+    if (parts.size() == 1) {
+        parsed.Nouns = SplitWords(parts[0]);
+    } else {
+        parsed.Adjectives = SplitWords(parts[0]);
+        parsed.Nouns = SplitWords(parts[1]);
+    }
+    return parsed;
+}
+
+Item* DSL::CreateItem(GameState& state, const std::string& sdesc, const std::string& ldesc,
+                      const std::string& words)
+{
+    return CreateItem(state, CreateUniqueInternalId(state, sdesc), sdesc, ldesc, words);
+}
+
+Item* DSL::CreateItem(GameState& state, const std::string& internalId, const std::string& sdesc,
+                      const std::string& ldesc, const std::string& words)
+{
+    ParsedWords parsed = ParseNounsAndAdjectives(words);
+    return Register(state, std::make_unique<Item>(internalId), sdesc, ldesc, parsed);
+}
+
+Prop* DSL::CreateProp(GameState& state, const std::string& sdesc, const std::string& ldesc,
+                      const std::string& words)
+{
+    return CreateProp(state, CreateUniqueInternalId(state, sdesc), sdesc, ldesc, words);
+}
+
+Prop* DSL::CreateProp(GameState& state, const std::string& internalId, const std::string& sdesc,
+                      const std::string& ldesc, const std::string& words)
+{
+    ParsedWords parsed = ParseNounsAndAdjectives(words);
+    auto prop = std::make_unique<Prop>(internalId);
+    prop->Flags = ItemFlags::Fixed | ItemFlags::Silent;
+    return Register(state, std::move(prop), sdesc, ldesc, parsed);
+}
+
+ReadableProp* DSL::CreateReadableProp(GameState& state, const std::string& sdesc,
+                                      const std::string& ldesc, const std::string& readdesc,
+                                      const std::string& words)
+{
+    return CreateReadableProp(state, CreateUniqueInternalId(state, sdesc), sdesc, ldesc, readdesc,
+                              words);
+}
+
+ReadableProp* DSL::CreateReadableProp(GameState& state, const std::string& internalId,
+                                      const std::string& sdesc, const std::string& ldesc,
+                                      const std::string& readdesc, const std::string& words)
+{
+    ParsedWords parsed = ParseNounsAndAdjectives(words);
+    auto prop = std::make_unique<ReadableProp>(internalId);
+    prop->Flags = ItemFlags::Fixed | ItemFlags::Silent;
+    prop->ReadDescription = readdesc;
+    return Register(state, std::move(prop), sdesc, ldesc, parsed);
+}
+
+Container* DSL::CreateContainer(GameState& state, const std::string& sdesc,
+                                const std::string& ldesc, const std::string& words)
+{
+    return CreateContainer(state, CreateUniqueInternalId(state, sdesc), sdesc, ldesc, words);
+}
+
+Container* DSL::CreateContainer(GameState& state, const std::string& internalId,
+                                const std::string& sdesc, const std::string& ldesc,
+                                const std::string& words)
+{
+    ParsedWords parsed = ParseNounsAndAdjectives(words);
+    auto container = std::make_unique<Container>(internalId);
+    container->Flags = ItemFlags::InContainer | ItemFlags::Silent;
+    return Register(state, std::move(container), sdesc, ldesc, parsed);
+}
+
+Bed* DSL::CreateBed(GameState& state, const std::string& internalId, const std::string& sdesc,
+                    const std::string& ldesc, const std::string& words)
+{
+    return CreateCommonItem<Bed>(state, internalId, sdesc, ldesc, words,
+                                 [](const std::string& id) { return std::make_unique<Bed>(id); });
+}
+
+}  // namespace FablewrightEngine
