@@ -219,7 +219,7 @@ protected:
         if (object == nullptr) throw std::logic_error("no such object of that class: " + id);
         return *object;
     }
-    template <NamedClass T>
+    template <DeclaresClassId T>
     T& Get() const
     {
         return Get<T>(T::ClassName);
