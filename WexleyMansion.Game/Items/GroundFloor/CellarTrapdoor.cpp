@@ -1,0 +1,13 @@
+// The cellar trapdoor's texts and its closed start.
+#include "WexleyMansion.Game/Items/GroundFloor/CellarTrapdoor.h"
+
+namespace WexleyMansion::Game {
+
+CellarTrapdoor::CellarTrapdoor() : Door(ClassName)
+{
+    ShortDescription = "cellar trapdoor";
+    LongDescription = "A trapdoor that sits on the kitchen floor.";
+    IsClosed();
+}
+
+}

@@ -1,0 +1,50 @@
+// Leaving through the gate: refused until the player carries the will, then the end of the game.
+#include "WexleyMansion.Game/Items/GroundFloor/MansionGate.h"
+
+#include <algorithm>
+
+#include "FablewrightEngine/Engine.h"
+#include "FablewrightEngine/GameContext.h"
+#include "FablewrightEngine/GameEntities/PlayerActor.h"
+#include "FablewrightEngine/GameState.h"
+
+namespace WexleyMansion::Game {
+
+using namespace FablewrightEngine;
+
+namespace {
+
+// The will's class lives with the second floor's items; its internal id is that class's name.
+constexpr const char* WillId = "WexleyWill";
+
+// Only what the player holds himself counts, not what lies in a bag he carries.
+bool CarriesWill(const PlayerActor* player)
+{
+    if (player == nullptr || !player->Contents) return false;
+    return std::ranges::any_of(*player->Contents,
+                               [](const Item* item) { return item->InternalId == WillId; });
+}
+
+}
+
+MansionGate::MansionGate() : Door(ClassName)
+{
+    ShortDescription = "mansion gate";
+    LongDescription =
+        "An old metal gate, almost three metres high, its bars forged into gothic patterns. It "
+        "must date from the late 19th century.";
+    IsClosed();
+}
+
+bool MansionGate::CanEnter()
+{
+    if (HasState(ItemState::Closed)) return Door::CanEnter();
+    if (CarriesWill(GameState().Player)) {
+        GameContext::Instance().Engine->TheEnd();
+        return false;
+    }
+    Say("You are not yet done with your assignment, no point in leaving.");
+    return false;
+}
+
+}
