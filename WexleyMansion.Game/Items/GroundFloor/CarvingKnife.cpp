@@ -44,4 +44,4 @@ void CarvingKnife::Sharpen()
     GameState().AddScore(2);
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -19,4 +19,4 @@ public:
     void Sharpen();
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -10,4 +10,4 @@ CellarTrapdoor::CellarTrapdoor() : Door(ClassName)
     IsClosed();
 }
 
-}
+}  // namespace WexleyMansion::Game

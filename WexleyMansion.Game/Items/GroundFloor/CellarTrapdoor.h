@@ -14,4 +14,4 @@ public:
     CellarTrapdoor();
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -51,4 +51,4 @@ void Cup::FillCupWithWater()
     }
 }
 
-}
+}  // namespace WexleyMansion::Game

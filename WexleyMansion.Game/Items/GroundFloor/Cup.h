@@ -21,4 +21,4 @@ public:
     void FillCupWithWater();
 };
 
-}
+}  // namespace WexleyMansion::Game

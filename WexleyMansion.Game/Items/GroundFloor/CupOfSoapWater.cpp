@@ -63,4 +63,4 @@ void CupOfSoapWater::Lubricate(GlassCabinet& cabinet)
     GameState().SwapItems(this, GameState().Find<Cup>());
 }
 
-}
+}  // namespace WexleyMansion::Game

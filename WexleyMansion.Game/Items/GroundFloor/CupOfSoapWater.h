@@ -27,4 +27,4 @@ private:
     bool Pour(Item& target, const char* preposition);
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -33,4 +33,4 @@ bool CupOfWater::OnFillFrom(Item& indirectObject)
     return true;
 }
 
-}
+}  // namespace WexleyMansion::Game

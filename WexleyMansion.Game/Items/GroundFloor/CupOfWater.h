@@ -17,4 +17,4 @@ public:
     bool OnFillFrom(Item& indirectObject) override;
 };
 
-}
+}  // namespace WexleyMansion::Game

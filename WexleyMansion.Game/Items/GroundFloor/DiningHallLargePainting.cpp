@@ -13,4 +13,4 @@ DiningHallLargePainting::DiningHallLargePainting() : Prop(ClassName)
         "building, and in the clouds above them hides the outline of a giant creature.";
 }
 
-}
+}  // namespace WexleyMansion::Game

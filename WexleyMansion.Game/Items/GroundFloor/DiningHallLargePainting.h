@@ -13,4 +13,4 @@ public:
     DiningHallLargePainting();
 };
 
-}
+}  // namespace WexleyMansion::Game

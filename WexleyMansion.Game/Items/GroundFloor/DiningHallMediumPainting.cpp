@@ -14,4 +14,4 @@ DiningHallMediumPainting::DiningHallMediumPainting() : Prop(ClassName)
         "chimney on the roof and watches the family.";
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -13,4 +13,4 @@ public:
     DiningHallMediumPainting();
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -11,4 +11,4 @@ DiningHallSmallPainting::DiningHallSmallPainting() : Prop(ClassName)
         "anyone would hang it in the dining room.";
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -13,4 +13,4 @@ public:
     DiningHallSmallPainting();
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -12,8 +12,8 @@ GlassCabinet::GlassCabinet() : Container(ClassName)
         "A display cabinet made of a light wood, pine if you had to guess. It is lined with red "
         "felt, and through its glass top you can see any items on display.";
     // Transparent: the knife and the hinges can be seen, and named, while it is shut.
-    Flags = ItemFlags::Fixed | ItemFlags::Lockable | ItemFlags::Closable |
-            ItemFlags::Transparent | ItemFlags::Silent | ItemFlags::InContainer;
+    Flags = ItemFlags::Fixed | ItemFlags::Lockable | ItemFlags::Closable | ItemFlags::Transparent |
+            ItemFlags::Silent | ItemFlags::InContainer;
     State = ItemState::Locked | ItemState::Closed;
 }
 
@@ -25,4 +25,4 @@ bool GlassCabinet::OnOpen()
     return true;
 }
 
-}
+}  // namespace WexleyMansion::Game

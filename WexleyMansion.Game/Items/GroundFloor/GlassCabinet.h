@@ -17,4 +17,4 @@ public:
     bool OnOpen() override;
 };
 
-}
+}  // namespace WexleyMansion::Game

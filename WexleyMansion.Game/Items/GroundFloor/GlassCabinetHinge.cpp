@@ -37,4 +37,4 @@ bool GlassCabinetHinge::OnLubricateWith(Item& indirectObject)
     return true;
 }
 
-}
+}  // namespace WexleyMansion::Game

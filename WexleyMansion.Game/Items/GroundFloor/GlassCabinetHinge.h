@@ -17,4 +17,4 @@ public:
     bool OnLubricateWith(Item& indirectObject) override;
 };
 
-}
+}  // namespace WexleyMansion::Game

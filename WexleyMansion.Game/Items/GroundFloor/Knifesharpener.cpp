@@ -30,4 +30,4 @@ bool Knifesharpener::OnUseWith(Item& indirectObject)
     return true;
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -16,4 +16,4 @@ public:
     bool OnUseWith(Item& indirectObject) override;
 };
 
-}
+}  // namespace WexleyMansion::Game

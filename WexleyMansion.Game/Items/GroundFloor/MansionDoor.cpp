@@ -14,4 +14,4 @@ MansionDoor::MansionDoor() : Door(ClassName)
     IsClosed();
 }
 
-}
+}  // namespace WexleyMansion::Game

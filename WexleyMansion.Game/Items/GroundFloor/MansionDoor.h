@@ -15,4 +15,4 @@ public:
     MansionDoor();
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* RangFlag = "MansionDoorBellRang";
 constexpr const char* OpenDoorEvent = "OpenDoor";
 
-}
+}  // namespace
 
 MansionDoorBell::MansionDoorBell() : Prop(ClassName)
 {
@@ -49,4 +49,4 @@ void MansionDoorBell::OnEvent(const std::string& name)
     GameState().Find<MansionDoor>()->UnsetState(ItemState::Locked | ItemState::Closed);
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -19,4 +19,4 @@ public:
     void OnEvent(const std::string& name) override;
 };
 
-}
+}  // namespace WexleyMansion::Game

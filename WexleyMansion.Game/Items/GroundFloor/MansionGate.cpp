@@ -25,7 +25,7 @@ bool CarriesWill(const PlayerActor* player)
                                [](const Item* item) { return item->InternalId == WillId; });
 }
 
-}
+}  // namespace
 
 MansionGate::MansionGate() : Door(ClassName)
 {
@@ -47,4 +47,4 @@ bool MansionGate::CanEnter()
     return false;
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -17,4 +17,4 @@ public:
     bool CanEnter() override;
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -13,4 +13,4 @@ PinkNote::PinkNote() : ReadableProp(ClassName)
     Flags |= ItemFlags::Useless;
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -14,4 +14,4 @@ public:
     PinkNote();
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -45,4 +45,4 @@ void SharpenedCarvingKnife::CutMeat(Item& slab)
     GameState().AddScore(2);
 }
 
-}
+}  // namespace WexleyMansion::Game

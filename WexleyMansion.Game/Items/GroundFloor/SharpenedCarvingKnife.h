@@ -19,4 +19,4 @@ private:
     void CutMeat(Item& slab);
 };
 
-}
+}  // namespace WexleyMansion::Game

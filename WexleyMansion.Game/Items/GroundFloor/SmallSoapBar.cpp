@@ -55,4 +55,4 @@ void SmallSoapBar::PutSoapBarIntoWaterCup(CupOfWater& waterCup)
     GameState().AddScore(1);
 }
 
-}
+}  // namespace WexleyMansion::Game

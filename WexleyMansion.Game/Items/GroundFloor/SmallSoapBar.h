@@ -22,4 +22,4 @@ public:
     void PutSoapBarIntoWaterCup(CupOfWater& waterCup);
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -43,4 +43,4 @@ bool TerraceDoor::OnUnlockWith(Item& withObject)
     return handled;
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -18,4 +18,4 @@ public:
     bool OnUnlockWith(Item& withObject) override;
 };
 
-}
+}  // namespace WexleyMansion::Game

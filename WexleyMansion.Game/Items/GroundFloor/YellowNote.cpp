@@ -26,4 +26,4 @@ bool YellowNote::OnRead()
     return true;
 }
 
-}
+}  // namespace WexleyMansion::Game

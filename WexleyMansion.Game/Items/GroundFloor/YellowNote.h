@@ -17,4 +17,4 @@ public:
     bool OnRead() override;
 };
 
-}
+}  // namespace WexleyMansion::Game
