@@ -4,12 +4,19 @@
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameState.h"
 #include "FablewrightEngine/Utils/StringExtensions.h"
-#include "WexleyMansion.Game/Items/Cellar/MeatSlab.h"
 #include "WexleyMansion.Game/Items/GroundFloor/Knifesharpener.h"
 
 namespace WexleyMansion::Game {
 
 using namespace FablewrightEngine;
+
+namespace {
+
+// The meat's classes live with the cellar's items; their internal ids are those classes' names.
+constexpr const char* MeatSlabId = "MeatSlab";
+constexpr const char* MeatPieceId = "MeatPiece";
+
+}  // namespace
 
 SharpenedCarvingKnife::SharpenedCarvingKnife() : Item(ClassName)
 {
@@ -21,7 +28,7 @@ SharpenedCarvingKnife::SharpenedCarvingKnife() : Item(ClassName)
 
 bool SharpenedCarvingKnife::OnUseWith(Item& indirectObject)
 {
-    if (IsExactly<MeatSlab>(&indirectObject)) {
+    if (indirectObject.InternalId == MeatSlabId) {
         CutMeat(indirectObject);
     } else if (IsExactly<Knifesharpener>(&indirectObject)) {
         Say(StringExtensions::Capitalize(TheDesc()) + " is already pretty sharp!");
@@ -39,7 +46,7 @@ void SharpenedCarvingKnife::CutMeat(Item& slab)
         return;
     }
     SetItemFlag("MeatCut");
-    MeatPiece* piece = GameState().Find<MeatPiece>();
+    Item* piece = GameState().FindObject(MeatPieceId);
     GameState().Player->AddContent(*piece);
     Say("You cut " + piece->ADesc() + " from " + slab.TheDesc());
     GameState().AddScore(2);
