@@ -16,6 +16,7 @@
 #include "FablewrightEngine/Dialog/ActorDialog.h"
 #include "FablewrightEngine/Engine.h"
 #include "FablewrightEngine/EngineDialogRunner.h"
+#include "FablewrightEngine/FluentGameDSL/DSL.h"
 #include "FablewrightEngine/GameEntities/InsideRoom.h"
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameState.h"
@@ -51,15 +52,6 @@ inline std::unique_ptr<ActorDialog> LoadScript(const std::string& file)
     return ActorDialog::Load(*bytes);
 }
 
-template <class T>
-T* AddActor(GameState& state, const std::vector<std::string>& nouns,
-            const std::vector<std::string>& adjectives, const std::string& script)
-{
-    T* actor = state.AddItem(std::make_unique<T>(), nouns, adjectives);
-    actor->SetDialog(LoadScript(script));
-    return actor;
-}
-
 inline FablewrightEngine::Room* AddRoom(GameState& state, const std::string& id,
                                         RoomDirections back, const std::string& backTo)
 {
@@ -80,26 +72,26 @@ inline void BuildActorsWorld(GameState& state)
     AddRoom(state, "Kitchen", RoomDirections::South, "Foyer");
     AddRoom(state, "Cellar", RoomDirections::West, "Foyer");
 
-    AddActor<Butler>(state, {"butler"}, {}, "butler.acd");
-    AddActor<Maid>(state, {"maid"}, {}, "maid.acd");
-    AddActor<Gardener>(state, {"gardener"}, {"old"}, "gardener.acd");
-    AddActor<Dog>(state, {"dog"}, {}, "dog.acd");
-    AddActor<LordWexley>(state, {"wexley", "lord"}, {"lord"}, "lordwexley.acd");
+    // Created as the world builders create them: the butler and the maid with the words
+    // given here, the others with their classes' own.
+    using FablewrightEngine::DSL;
+    DSL::WithDialog(DSL::CreateItem<Butler>(state, "butler"), LoadScript("butler.acd"));
+    DSL::WithDialog(DSL::CreateItem<Maid>(state, "maid"), LoadScript("maid.acd"));
+    DSL::WithDialog(DSL::CreateItem<Gardener>(state), LoadScript("gardener.acd"));
+    DSL::WithDialog(DSL::CreateItem<Dog>(state), LoadScript("dog.acd"));
+    DSL::WithDialog(DSL::CreateItem<LordWexley>(state), LoadScript("lordwexley.acd"));
 
-    state.AddItem(std::make_unique<WineGlass>(), {"glass"}, {"wine"});
-    state.AddItem(std::make_unique<WineGlassWithWine>(), {"glass"}, {"wine"});
-    state.AddItem(std::make_unique<WineGlassWithDruggedWine>(), {"glass"}, {"wine"});
-    state.AddItem(std::make_unique<CarrotSeeds>(), {"seeds", "bag"}, {"carrot", "paper"});
-    state.AddItem(std::make_unique<SmallSackOfPotatoes>(), {"bag", "sack", "potatoes"},
-                  {"small", "potato"});
-    state.AddItem(std::make_unique<DirtySilverMedal>(), {"medal"}, {"dirty", "silver"});
-    state.AddItem(std::make_unique<SilverMedal>(), {"medal"}, {"shiny", "silver"});
-    state.AddItem(std::make_unique<MeatPiece>(), {"meat"}, {});
-    state.AddItem(std::make_unique<ShedDoorKey>(), {"key"}, {"small", "copper"});
-    state.AddItem(std::make_unique<Shovel>(), {"shovel"}, {});
-    auto bone = std::make_unique<Item>("Bone");
-    bone->ShortDescription = "bone";
-    state.AddItem(std::move(bone), {"bone"}, {});
+    DSL::CreateItem<WineGlass>(state);
+    DSL::CreateItem<WineGlassWithWine>(state);
+    DSL::CreateItem<WineGlassWithDruggedWine>(state);
+    DSL::CreateItem<CarrotSeeds>(state);
+    DSL::CreateItem<SmallSackOfPotatoes>(state);
+    DSL::CreateItem<DirtySilverMedal>(state);
+    DSL::CreateItem<SilverMedal>(state);
+    DSL::CreateItem<MeatPiece>(state);
+    DSL::CreateItem<ShedDoorKey>(state);
+    DSL::CreateItem<Shovel>(state);
+    DSL::CreateItem(state, "Bone", "bone", "A bone.", "bone");
 }
 
 // The player stands in the foyer; a test puts the actors and items where it needs them.
