@@ -1,4 +1,4 @@
-// The descriptions of the small copper key.
+// The shed key's texts.
 #include "WexleyMansion.Game/Items/Garden/ShedDoorKey.h"
 
 namespace WexleyMansion::Game {

@@ -1,4 +1,4 @@
-// The key of the shed door, carried by the gardener.
+// The copper key of the shed door, which the gardener hands over.
 #pragma once
 
 #include "FablewrightEngine/FluentGameDSL/WordsAttribute.h"
@@ -6,7 +6,7 @@
 
 namespace WexleyMansion::Game {
 
-class ShedDoorKey : public FablewrightEngine::Key {
+class ShedDoorKey final : public FablewrightEngine::Key {
 public:
     FW_CLASS(ShedDoorKey)
     static constexpr WordsAttribute Words{"small copper, key"};

@@ -1,4 +1,4 @@
-// The garden shovel the dog guards.
+// The garden shovel the dog guards, which digs up the garden-gate key.
 #pragma once
 
 #include "FablewrightEngine/FluentGameDSL/WordsAttribute.h"
@@ -6,12 +6,14 @@
 
 namespace WexleyMansion::Game {
 
-class Shovel : public FablewrightEngine::Item {
+class Shovel final : public FablewrightEngine::Item {
 public:
     FW_CLASS(Shovel)
     static constexpr WordsAttribute Words{"shovel"};
 
     Shovel();
+
+    bool OnDigWith() override;
 };
 
 }  // namespace WexleyMansion::Game
