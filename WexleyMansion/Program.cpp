@@ -12,6 +12,7 @@
 #include "FablewrightEngine/Services/FileDebugService.h"
 #include "FablewrightEngine/Services/PosixTerminal.h"
 #include "FablewrightEngine/Services/StdInOutScreenService.h"
+#include "WexleyMansion.Game/Game.h"
 
 namespace WexleyMansion {
 
@@ -52,11 +53,9 @@ int RunEngine(FW::IGameLib& game, FW::StdInOutScreenService& screen,
 
 int Program::Main(const std::vector<std::string>& args)
 {
-    // The mansion's game joins here once its world can be built.
-    (void)args;
     FW::PosixTerminal terminal;
-    terminal.Write("Wexley Mansion is being built.\n");
-    return 0;
+    Game::Game game;
+    return Run(game, terminal, args, std::cerr);
 }
 
 int Program::Run(FW::IGameLib& game, FW::Terminal& terminal, const std::vector<std::string>& args,

@@ -1,0 +1,10 @@
+// The builder of the mansion's garden; its rooms, objects and people join as they are written.
+#include "WexleyMansion.Game/Game.h"
+
+#include "FablewrightEngine/GameState.h"
+
+namespace WexleyMansion::Game {
+
+void Game::InitializeGarden(FablewrightEngine::GameState&) {}
+
+}  // namespace WexleyMansion::Game
