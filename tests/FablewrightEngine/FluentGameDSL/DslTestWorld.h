@@ -22,7 +22,11 @@ class CarvingKnife : public Item {
 public:
     FW_CLASS(CarvingKnife)
     static constexpr WordsAttribute Words{"dull carving, knife"};
-    CarvingKnife() : Item(ClassName) { ++Constructed; }
+    CarvingKnife() : Item(ClassName)
+    {
+        ShortDescription = "knife";
+        ++Constructed;
+    }
     inline static int Constructed = 0;
 };
 
