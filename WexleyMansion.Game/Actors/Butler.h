@@ -29,6 +29,7 @@ public:
     // The first turn in his company hints at talking to him; later ones, at random, a remark.
     void OnIdle() override;
 
+private:
     bool IsDrugged() const;
 };
 

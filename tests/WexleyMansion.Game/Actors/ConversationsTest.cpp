@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FablewrightEngine/GameStateData.h"
 #include "tests/WexleyMansion.Game/Actors/ActorsWorld.h"
 
 namespace WexleyMansion::Game::Testing {
@@ -77,6 +78,10 @@ TEST_F(ConversationsTest, TheButlerIntroducesHimselfOnceAndOpensQuestionsAsThePl
     EXPECT_TRUE(Contains(Choose("4", will2, main), "no will"));
     EXPECT_EQ(Type("0"), Lines{"Please select a number from the selection presented."});
     Choose("5", go, {});
+
+    // The question once asked stays asked in a restored game.
+    harness.Engine->RestoreGameState(State().Save());
+    EXPECT_EQ(OptionsIn(Type("talk to butler")), main);
 }
 
 TEST_F(ConversationsTest, TheMaidTellsOfTheSleepingPillsHerMedalAndTheSecretPassage)
