@@ -1,8 +1,8 @@
 // Ringing the doorbell: the first ring scores and has the butler open the front door soon after.
 #include "WexleyMansion.Game/Items/GroundFloor/MansionDoorBell.h"
 
-#include "FablewrightEngine/GameEntities/Actor.h"
 #include "FablewrightEngine/GameState.h"
+#include "WexleyMansion.Game/Actors/Butler.h"
 #include "WexleyMansion.Game/Items/GroundFloor/MansionDoor.h"
 
 namespace WexleyMansion::Game {
@@ -43,8 +43,7 @@ void MansionDoorBell::OnEvent(const std::string& name)
     Say("The mansion door opens and an elderly man looks out at you from inside. The way he is "
         "dressed tells you that he must be the butler.");
     Say("");
-    // The butler's class lives with the other actors; his internal id is that class's name.
-    GameState().Find<Actor>("Butler")->SayAsActor("Please do come in.");
+    GameState().Find<Butler>()->SayAsActor("Please do come in.");
     Say("He then steps back away from the door.");
     GameState().Find<MansionDoor>()->UnsetState(ItemState::Locked | ItemState::Closed);
 }

@@ -7,6 +7,7 @@
 #include "FablewrightEngine/GameContext.h"
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameState.h"
+#include "WexleyMansion.Game/Items/SecondFloor/WexleyWill.h"
 
 namespace WexleyMansion::Game {
 
@@ -14,15 +15,12 @@ using namespace FablewrightEngine;
 
 namespace {
 
-// The will's class lives with the second floor's items; its internal id is that class's name.
-constexpr const char* WillId = "WexleyWill";
-
 // Only what the player holds himself counts, not what lies in a bag he carries.
 bool CarriesWill(const PlayerActor* player)
 {
     if (player == nullptr || !player->Contents) return false;
     return std::ranges::any_of(*player->Contents,
-                               [](const Item* item) { return item->InternalId == WillId; });
+                               [](const Item* item) { return IsExactly<WexleyWill>(item); });
 }
 
 }  // namespace

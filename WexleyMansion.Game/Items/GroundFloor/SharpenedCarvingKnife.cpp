@@ -4,19 +4,12 @@
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameState.h"
 #include "FablewrightEngine/Utils/StringExtensions.h"
+#include "WexleyMansion.Game/Items/Cellar/MeatSlab.h"
 #include "WexleyMansion.Game/Items/GroundFloor/Knifesharpener.h"
 
 namespace WexleyMansion::Game {
 
 using namespace FablewrightEngine;
-
-namespace {
-
-// The meat's classes live with the cellar's items; their internal ids are those classes' names.
-constexpr const char* MeatSlabId = "MeatSlab";
-constexpr const char* MeatPieceId = "MeatPiece";
-
-}  // namespace
 
 SharpenedCarvingKnife::SharpenedCarvingKnife() : Item(ClassName)
 {
@@ -28,7 +21,7 @@ SharpenedCarvingKnife::SharpenedCarvingKnife() : Item(ClassName)
 
 bool SharpenedCarvingKnife::OnUseWith(Item& indirectObject)
 {
-    if (indirectObject.InternalId == MeatSlabId) {
+    if (IsExactly<MeatSlab>(&indirectObject)) {
         CutMeat(indirectObject);
     } else if (IsExactly<Knifesharpener>(&indirectObject)) {
         Say(StringExtensions::Capitalize(TheDesc()) + " is already pretty sharp!");
@@ -46,7 +39,7 @@ void SharpenedCarvingKnife::CutMeat(Item& slab)
         return;
     }
     SetItemFlag("MeatCut");
-    Item* piece = GameState().FindObject(MeatPieceId);
+    MeatPiece* piece = GameState().Find<MeatPiece>();
     GameState().Player->AddContent(*piece);
     Say("You cut " + piece->ADesc() + " from " + slab.TheDesc());
     GameState().AddScore(2);

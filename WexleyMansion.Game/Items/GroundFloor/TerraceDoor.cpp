@@ -2,6 +2,7 @@
 #include "WexleyMansion.Game/Items/GroundFloor/TerraceDoor.h"
 
 #include "FablewrightEngine/GameState.h"
+#include "WexleyMansion.Game/Items/SecondFloor/TerraceKey.h"
 
 namespace WexleyMansion::Game {
 
@@ -22,8 +23,7 @@ TerraceDoor::TerraceDoor() : Door(ClassName)
     IsLockable();
     IsLocked();
     IsClosed();
-    // The key's class lives with the second floor's items; its internal id is that class's name.
-    MyKey = "TerraceKey";
+    SetMyKey<TerraceKey>();
 }
 
 bool TerraceDoor::OnOpen()

@@ -8,15 +8,18 @@
 
 #include "FablewrightEngine/FluentGameDSL/DSL.h"
 #include "FablewrightEngine/FluentGameDSL/RoomDSL.h"
-#include "FablewrightEngine/GameEntities/Actor.h"
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameEntities/Room.h"
+#include "WexleyMansion.Game/Actors/Butler.h"
 #include "WexleyMansion.Game/Items/GroundFloor/MansionDoor.h"
 #include "WexleyMansion.Game/Items/GroundFloor/MansionDoorBell.h"
 #include "WexleyMansion.Game/Items/GroundFloor/MansionGate.h"
 #include "WexleyMansion.Game/Items/GroundFloor/PinkNote.h"
 #include "WexleyMansion.Game/Items/GroundFloor/TerraceDoor.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineCellarKey.h"
 #include "WexleyMansion.Game/Items/GroundFloor/YellowNote.h"
+#include "WexleyMansion.Game/Items/SecondFloor/TerraceKey.h"
+#include "WexleyMansion.Game/Items/SecondFloor/WexleyWill.h"
 #include "tests/FablewrightEngine/Fixtures/EngineHarness.h"
 
 namespace WexleyMansion::Game {
@@ -62,7 +65,7 @@ public:
 };
 
 // The player starts in front of the mansion with the bell rope, the notes and the wine-cellar
-// key; the butler waits in the hall; the will and the terrace key lie in the hall too.
+// key; the will and the terrace key lie in the hall; the butler waits in the pantry.
 void BuildFront(GameState& state)
 {
     Room* front = DSL::CreateRoom<FrontOfMansion>(state);
@@ -75,15 +78,15 @@ void BuildFront(GameState& state)
                                      state, "thick yellowish yellow, rope bell doorbell"));
     DSL::AddContainedItem(front, DSL::CreateItem<YellowNote>(state));
     DSL::AddContainedItem(front, DSL::CreateItem<PinkNote>(state));
-    DSL::AddContainedItem(front, DSL::CreateItem(state, "WineCellarKey", "wine cellar key",
-                                                 "A key.", "wine cellar brass, key"));
-    DSL::AddContainedItem(hall, DSL::CreateItem(state, "WexleyWill", "will", "A will.", "will"));
-    DSL::AddContainedItem(
-        hall, DSL::CreateItem(state, "TerraceKey", "terrace key", "A key.", "terrace, key"));
+    DSL::AddContainedItem(front, DSL::CreateItem<WineCellarKey>(state));
+    DSL::AddContainedItem(hall, DSL::CreateItem<WexleyWill>(state));
+    DSL::AddContainedItem(hall, DSL::CreateItem<TerraceKey>(state));
     DSL::AddContainedItem(hall, DSL::CreateContainer(state, "bag", "A bag.", "bag"));
-    auto butler = std::make_unique<Actor>("Butler");
-    butler->ShortDescription = "butler";
-    RoomDSL::AddActor(hall, state.AddActor(std::move(butler), {"butler"}), RoomDirections::North);
+    // Out of the player's way, so that his remarks stay out of the answers.
+    auto pantry = std::make_unique<Room>("Pantry");
+    pantry->ShortDescription = "Pantry";
+    RoomDSL::AddActor(state.AddRoom(std::move(pantry)), DSL::CreateItem<Butler>(state, "butler"),
+                      RoomDirections::North);
 }
 
 class GroundFloorEntrances : public ::testing::Test {
@@ -189,15 +192,15 @@ TEST_F(GroundFloorEntrances, TheTerraceDoorRemembersTheTryAndScoresTheFirstUnloc
     Type("take will");
     const int before = Score();
     EXPECT_EQ(Type("unlock terrace door with will"),
-              (Lines{"The will does not seem to open the terrace door"}));
+              (Lines{"The large yellow envelope does not seem to open the terrace door"}));
     EXPECT_EQ(Type("unlock terrace door with key"),
-              (Lines{"You unlock the terrace door with the terrace key.", "[score +3]"}));
+              (Lines{"You unlock the terrace door with the small bronze key.", "[score +3]"}));
     EXPECT_TRUE(State().HasGameFlag("TerraceUnlocked"));
     EXPECT_EQ(Type("unlock terrace door with key"),
               (Lines{"The terrace door does not seem to be locked."}));
     EXPECT_EQ(Type("lock terrace door with key"), (Lines{"You lock the terrace door."}));
     EXPECT_EQ(Type("unlock terrace door with key"),
-              (Lines{"You unlock the terrace door with the terrace key."}));
+              (Lines{"You unlock the terrace door with the small bronze key."}));
     EXPECT_EQ(Score(), before + 3);
 
     State().UnsetGameFlag("TriedToGoOutside");
@@ -221,6 +224,16 @@ TEST_F(GroundFloorEntrances, TheYellowNoteScoresItsFirstReadingAndTheNotesStayPi
     EXPECT_EQ(Object("YellowNote").Container, &Object("FrontOfMansion"));
     EXPECT_EQ(Object("PinkNote").Container, &Object("FrontOfMansion"));
     EXPECT_EQ(Score(), 1);
+}
+
+TEST_F(GroundFloorEntrances, TheWineCellarKeyScoresItsFirstPickUpOnly)
+{
+    Type("take brass key");
+    EXPECT_EQ(Score(), 1);
+    Type("drop key");
+    Type("take key");
+    EXPECT_EQ(Score(), 1);
+    EXPECT_EQ(Object("WineCellarKey").Container, State().Player);
 }
 
 }  // namespace

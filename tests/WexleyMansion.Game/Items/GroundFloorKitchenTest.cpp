@@ -10,6 +10,7 @@
 #include "FablewrightEngine/GameEntities/CommonItems/WaterTap.h"
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameEntities/Room.h"
+#include "WexleyMansion.Game/Items/Cellar/MeatSlab.h"
 #include "WexleyMansion.Game/Items/GroundFloor/CarvingKnife.h"
 #include "WexleyMansion.Game/Items/GroundFloor/Cup.h"
 #include "WexleyMansion.Game/Items/GroundFloor/CupOfSoapWater.h"
@@ -59,9 +60,8 @@ void BuildKitchen(GameState& state)
     DSL::AddContainedItem(cabinet, DSL::CreateItem<GlassCabinetHinge>(state));
     DSL::AddContainedItem(
         kitchen, DSL::CreateContainer(state, "ToiletToilet", "toilet", "A toilet.", "toilet"));
-    DSL::AddContainedItem(kitchen,
-                          DSL::CreateItem(state, "MeatSlab", "meatslab", "Meat.", "meatslab slab"));
-    DSL::CreateItem(state, "MeatPiece", "piece of meat", "Meat.", "piece");
+    DSL::AddContainedItem(kitchen, DSL::CreateItem<MeatSlab>(state));
+    DSL::CreateItem<MeatPiece>(state);
     DSL::CreateItem<Cup>(state);
     DSL::CreateItem<SmallSoapBar>(state);
     DSL::CreateItem<Knifesharpener>(state);
@@ -251,13 +251,13 @@ TEST_F(GroundFloorKitchen, TheSoapWaterGoesOnTheHingesOnly)
 TEST_F(GroundFloorKitchen, TheSharpKnifeCutsOnePieceOfMeat)
 {
     State().Player->AddContent(*State().Find<SharpenedCarvingKnife>());
-    Item* piece = State().FindObject("MeatPiece");
+    MeatPiece* piece = State().Find<MeatPiece>();
     EXPECT_EQ(Type("use sharp knife with cup"), (Lines{"I don't know how to do that."}));
-    EXPECT_EQ(Type("use sharp knife with slab"),
+    EXPECT_EQ(Type("use sharp knife with meatslab"),
               (Lines{"You cut a piece of meat from the meatslab", "[score +2]"}));
     EXPECT_EQ(piece->Container, State().Player);
     State().Find<Room>("Kitchen")->AddContent(*piece);
-    EXPECT_EQ(Type("use sharp knife with slab"),
+    EXPECT_EQ(Type("use sharp knife with meatslab"),
               (Lines{"You already cut a piece of meat. No need for more (at least for now)."}));
     EXPECT_EQ(piece->Container, State().Find<Room>("Kitchen"));
     EXPECT_EQ(Score(), 2);
