@@ -61,7 +61,7 @@ protected:
         mansion.State().PutPlayerInLocation("Foyer");
     }
 
-    MansionHarness mansion;
+    MansionHarness mansion{Testing::World::CommonItemsOnly};
 };
 
 TEST_F(GameTest, AnswersTheEngineWithTheMansionsValues)

@@ -8,20 +8,53 @@
 #include "FablewrightEngine/Engine.h"
 #include "FablewrightEngine/GameContext.h"
 #include "FablewrightEngine/GameState.h"
+#include "FablewrightEngine/IGameLib.h"
 #include "FablewrightEngine/Services/InMemoryTerminal.h"
 #include "FablewrightEngine/Services/StdInOutScreenService.h"
 #include "WexleyMansion.Game/Game.h"
 
 namespace WexleyMansion::Game::Testing {
 
+// How much of the mansion the engine builds: all of it, or only the common items, for tests
+// that place their own rooms and objects.
+enum class World { Whole, CommonItemsOnly };
+
+// The mansion's definition with a world of only the common items.
+class CommonItemsOnlyGame final : public FablewrightEngine::IGameLib {
+public:
+    explicit CommonItemsOnlyGame(Game& game) : game(game) {}
+
+    int MaxScore() const override { return game.MaxScore(); }
+    std::string Title() const override { return game.Title(); }
+    std::string Version() const override { return game.Version(); }
+    std::string Copyright() const override { return game.Copyright(); }
+    const FablewrightEngine::OrderedMap<std::string, std::string>& HelpTopics() const override
+    {
+        return game.HelpTopics();
+    }
+    std::string StartroomName() const override { return game.StartroomName(); }
+    void Initialize(FablewrightEngine::GameState& state) override
+    {
+        Game::InitializeCommonItems(state);
+    }
+    std::string Introduction() override { return game.Introduction(); }
+    std::string Epilogue() override { return game.Epilogue(); }
+
+private:
+    Game& game;
+};
+
 class MansionHarness {
 public:
-    MansionHarness()
+    explicit MansionHarness(World world = World::Whole)
     {
         FablewrightEngine::GameContext::Instance().ResetForTests();
         Terminal.IsInputTerminal = false;
         Terminal.IsOutputTerminal = false;
-        Engine = std::make_unique<FablewrightEngine::Engine>(TheGame, Screen, nullptr);
+        FablewrightEngine::IGameLib& game = world == World::Whole
+                                                ? static_cast<FablewrightEngine::IGameLib&>(TheGame)
+                                                : commonItemsOnly;
+        Engine = std::make_unique<FablewrightEngine::Engine>(game, Screen, nullptr);
     }
     ~MansionHarness()
     {
@@ -55,6 +88,9 @@ public:
     FablewrightEngine::StdInOutScreenService Screen{Terminal};
     Game TheGame;
     std::unique_ptr<FablewrightEngine::Engine> Engine;
+
+private:
+    CommonItemsOnlyGame commonItemsOnly{TheGame};
 };
 
 }  // namespace WexleyMansion::Game::Testing

@@ -93,7 +93,7 @@ protected:
         FW::DSL::CreateRoom<WestCorridor>(state);
     }
 
-    Testing::MansionHarness mansion;
+    Testing::MansionHarness mansion{Testing::World::CommonItemsOnly};
 };
 
 TEST_F(ExitsListTest, SilentAndSecretWaysAreLeftOut)

@@ -35,7 +35,7 @@ protected:
         return dynamic_cast<FW::Room*>(mansion.State().Player->Location);
     }
 
-    Testing::MansionHarness mansion;
+    Testing::MansionHarness mansion{Testing::World::CommonItemsOnly};
     Foyer* foyer = nullptr;
     DiningHall* diningHall = nullptr;
     SecondFloorLanding* landing = nullptr;
