@@ -7,6 +7,8 @@
 #include "FablewrightEngine/GameState.h"
 #include "FablewrightEngine/Utils/StringExtensions.h"
 #include "WexleyMansion.Game/Items/GroundFloor/WineGlass.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithDruggedWine.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithWine.h"
 
 namespace WexleyMansion::Game {
 

@@ -5,6 +5,7 @@
 
 #include "FablewrightEngine/GameEntities/ClassId.h"
 #include "FablewrightEngine/GameState.h"
+#include "WexleyMansion.Game/Items/Cellar/MeatPiece.h"
 #include "WexleyMansion.Game/Items/Cellar/MeatSlab.h"
 #include "WexleyMansion.Game/Items/Garden/Shovel.h"
 

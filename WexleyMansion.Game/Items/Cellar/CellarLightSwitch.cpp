@@ -48,4 +48,4 @@ void CellarLightSwitch::AfterTurnedOff()
     Say("The lights go out and it is now dark in the cellar.");
 }
 
-}
+}  // namespace WexleyMansion::Game

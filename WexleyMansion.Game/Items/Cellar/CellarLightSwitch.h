@@ -23,4 +23,4 @@ private:
     bool HasPower() const;
 };
 
-}
+}  // namespace WexleyMansion::Game

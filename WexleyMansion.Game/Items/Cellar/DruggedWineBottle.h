@@ -1,4 +1,20 @@
-// The drugged wine bottle is declared with the plain one, whose pill handling creates it.
+// The wine bottle with the sleeping pill dissolved in it; it fills the glass with drugged wine.
 #pragma once
 
-#include "WexleyMansion.Game/Items/Cellar/WineBottle.h"
+#include "FablewrightEngine/FluentGameDSL/WordsAttribute.h"
+#include "FablewrightEngine/GameEntities/Item.h"
+
+namespace WexleyMansion::Game {
+
+class DruggedWineBottle final : public FablewrightEngine::Item {
+public:
+    FW_CLASS(DruggedWineBottle)
+    static constexpr WordsAttribute Words{"drugged wine, wine bottle"};
+
+    DruggedWineBottle();
+
+    bool OnUseWith(Item& other) override;
+    bool OnPourInto(Item& other) override;
+};
+
+}  // namespace WexleyMansion::Game

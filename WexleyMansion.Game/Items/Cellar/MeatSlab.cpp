@@ -12,10 +12,4 @@ MeatSlab::MeatSlab() : Prop(ClassName)
     Flags |= ItemFlags::Fixed | ItemFlags::Silent | ItemFlags::TooHeavy;
 }
 
-MeatPiece::MeatPiece() : Item(ClassName)
-{
-    ShortDescription = "piece of meat";
-    LongDescription = "A piece of raw meat, salted.";
-}
-
-}
+}  // namespace WexleyMansion::Game

@@ -15,13 +15,4 @@ public:
     MeatSlab();
 };
 
-// The piece the knife cuts off the slab; the dog takes it.
-class MeatPiece final : public FablewrightEngine::Item {
-public:
-    FW_CLASS(MeatPiece)
-    static constexpr WordsAttribute Words{"meat"};
-
-    MeatPiece();
-};
-
-}
+}  // namespace WexleyMansion::Game

@@ -27,4 +27,4 @@ bool Potatoes::OnPutInto(Item& indirectObject)
     return static_cast<SmallSack&>(indirectObject).FillSackWithPotatoes();
 }
 
-}
+}  // namespace WexleyMansion::Game

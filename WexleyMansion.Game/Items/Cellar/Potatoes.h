@@ -17,4 +17,4 @@ public:
     bool OnPutInto(Item& indirectObject) override;
 };
 
-}
+}  // namespace WexleyMansion::Game

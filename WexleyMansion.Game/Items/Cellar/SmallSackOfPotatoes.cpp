@@ -21,4 +21,4 @@ bool SmallSackOfPotatoes::OnClose()
     return true;
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -17,4 +17,4 @@ public:
     bool OnClose() override;
 };
 
-}
+}  // namespace WexleyMansion::Game

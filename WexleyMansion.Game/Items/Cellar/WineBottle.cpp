@@ -1,33 +1,17 @@
-// Pouring from the bottles: the bottle never runs out, and its cork does not stop pouring.
+// Pouring from the plain bottle: it never runs out, and its cork does not stop pouring.
 #include "WexleyMansion.Game/Items/Cellar/WineBottle.h"
 
 #include "FablewrightEngine/GameEntities/Container.h"
 #include "FablewrightEngine/GameState.h"
 #include "FablewrightEngine/Utils/StringExtensions.h"
+#include "WexleyMansion.Game/Items/Cellar/DruggedWineBottle.h"
 #include "WexleyMansion.Game/Items/GroundFloor/SleepingPill.h"
 #include "WexleyMansion.Game/Items/GroundFloor/WineGlass.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithWine.h"
 
 namespace WexleyMansion::Game {
 
 using namespace FablewrightEngine;
-
-namespace {
-
-// Fills an empty glass with what the bottle holds; a full glass takes no more.
-template <class FullGlass>
-bool PourIntoGlass(Item& bottle, Item& glass)
-{
-    if (IsExactly<WineGlass>(&glass)) {
-        const std::string desc = glass.TheDesc();
-        bottle.GameState().SwapItems(&glass, bottle.GameState().Find<FullGlass>());
-        Item::Say("You pour wine into " + desc + ".");
-    } else {
-        Item::Say(StringExtensions::Capitalize(glass.TheDesc()) + " is already full.");
-    }
-    return true;
-}
-
-}
 
 WineBottle::WineBottle() : Item(ClassName)
 {
@@ -38,13 +22,25 @@ WineBottle::WineBottle() : Item(ClassName)
     State = ItemState::Closed;
 }
 
+bool WineBottle::PourIntoGlass(Item& glass, Item& fullGlass)
+{
+    if (IsExactly<WineGlass>(&glass)) {
+        const std::string desc = glass.TheDesc();
+        glass.GameState().SwapItems(&glass, &fullGlass);
+        Say("You pour wine into " + desc + ".");
+    } else {
+        Say(StringExtensions::Capitalize(glass.TheDesc()) + " is already full.");
+    }
+    return true;
+}
+
 bool WineBottle::OnUseWith(Item& other)
 {
     if (IsExactly<SleepingPill>(&other)) {
         PutSleepingPillIntoBottle(static_cast<SleepingPill&>(other));
         return true;
     }
-    if (IsAnyWineGlass(other)) return PourIntoGlass<WineGlassWithWine>(*this, other);
+    if (IsAnyWineGlass(other)) return PourIntoGlass(other, *GameState().Find<WineGlassWithWine>());
     Say("I don't know how to do that.");
     return true;
 }
@@ -72,25 +68,4 @@ void WineBottle::PutSleepingPillIntoBottle(SleepingPill& pill)
     GameState().AddScore(2);
 }
 
-DruggedWineBottle::DruggedWineBottle() : Item(ClassName)
-{
-    ShortDescription = "drugged wine bottle";
-    LongDescription =
-        "A fine bottle of wine, with a sleeping pill dissolved in it.\n"
-        "Which makes it a drugged wine bottle.";
-}
-
-bool DruggedWineBottle::OnUseWith(Item& other)
-{
-    if (IsAnyWineGlass(other)) return PourIntoGlass<WineGlassWithDruggedWine>(*this, other);
-    Say("I don't know how to do that.");
-    return true;
-}
-
-bool DruggedWineBottle::OnPourInto(Item& other)
-{
-    if (IsAnyWineGlass(other)) return OnUseWith(other);
-    return Item::OnPourInto(other);
-}
-
-}
+}  // namespace WexleyMansion::Game

@@ -1,4 +1,4 @@
-// The wine cellar's bottle, plain or drugged with the sleeping pill; either fills the wine glass.
+// The wine cellar's bottle of plain wine; the sleeping pill turns it into the drugged one.
 #pragma once
 
 #include "FablewrightEngine/FluentGameDSL/WordsAttribute.h"
@@ -20,17 +20,10 @@ public:
     bool OnPutInto(Item& other) override;
 
     void PutSleepingPillIntoBottle(SleepingPill& pill);
+
+    // Fills an empty glass from a bottle by swapping in the full glass given; a full glass takes
+    // no more. Either bottle pours this way.
+    static bool PourIntoGlass(Item& glass, Item& fullGlass);
 };
 
-class DruggedWineBottle final : public FablewrightEngine::Item {
-public:
-    FW_CLASS(DruggedWineBottle)
-    static constexpr WordsAttribute Words{"drugged wine, wine bottle"};
-
-    DruggedWineBottle();
-
-    bool OnUseWith(Item& other) override;
-    bool OnPourInto(Item& other) override;
-};
-
-}
+}  // namespace WexleyMansion::Game

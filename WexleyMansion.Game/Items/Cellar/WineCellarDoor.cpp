@@ -28,4 +28,4 @@ bool WineCellarDoor::OnUnlockWith(Item& withObject)
     return handled;
 }
 
-}
+}  // namespace WexleyMansion::Game

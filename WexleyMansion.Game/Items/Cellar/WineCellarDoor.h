@@ -14,4 +14,4 @@ public:
     bool OnUnlockWith(Item& withObject) override;
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -11,4 +11,4 @@ CarrotSeeds::CarrotSeeds() : Item(ClassName)
     ScoreForPickingUp = 1;
 }
 
-}
+}  // namespace WexleyMansion::Game

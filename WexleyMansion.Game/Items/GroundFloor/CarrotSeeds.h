@@ -14,4 +14,4 @@ public:
     CarrotSeeds();
 };
 
-}
+}  // namespace WexleyMansion::Game

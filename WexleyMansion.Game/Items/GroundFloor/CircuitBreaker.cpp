@@ -69,4 +69,4 @@ bool CircuitBreaker::IsPlayerInWorkshop() const
            player->Location->InternalId == "Workshop";
 }
 
-}
+}  // namespace WexleyMansion::Game

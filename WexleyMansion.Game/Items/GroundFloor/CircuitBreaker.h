@@ -26,4 +26,4 @@ private:
     bool IsPlayerInWorkshop() const;
 };
 
-}
+}  // namespace WexleyMansion::Game

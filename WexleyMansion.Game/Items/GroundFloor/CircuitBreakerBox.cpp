@@ -56,4 +56,4 @@ bool CircuitBreakerBox::OnClose()
     return true;
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -18,4 +18,4 @@ public:
     bool OnClose() override;
 };
 
-}
+}  // namespace WexleyMansion::Game

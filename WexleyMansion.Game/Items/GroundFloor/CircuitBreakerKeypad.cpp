@@ -27,4 +27,4 @@ void CircuitBreakerKeypad::OnUnlockedWithCode()
     }
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -19,4 +19,4 @@ public:
     void OnUnlockedWithCode() override;
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -4,6 +4,7 @@
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameState.h"
 #include "FablewrightEngine/Utils/StringExtensions.h"
+#include "WexleyMansion.Game/Items/Cellar/MeatPiece.h"
 #include "WexleyMansion.Game/Items/Cellar/MeatSlab.h"
 #include "WexleyMansion.Game/Items/GroundFloor/Knifesharpener.h"
 

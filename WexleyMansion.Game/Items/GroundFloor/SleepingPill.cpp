@@ -32,6 +32,9 @@ bool SleepingPill::OnPutInto(Item& indirectObject)
 }
 
 // The bottle's own handler does the same from the bottle's side.
-void SleepingPill::PutSleepingPillIntoWineBottle(WineBottle& wine) { wine.PutSleepingPillIntoBottle(*this); }
-
+void SleepingPill::PutSleepingPillIntoWineBottle(WineBottle& wine)
+{
+    wine.PutSleepingPillIntoBottle(*this);
 }
+
+}  // namespace WexleyMansion::Game

@@ -21,4 +21,4 @@ public:
     void PutSleepingPillIntoWineBottle(WineBottle& wine);
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -45,4 +45,4 @@ bool SmallSack::FillSackWithPotatoes()
     return true;
 }
 
-}
+}  // namespace WexleyMansion::Game

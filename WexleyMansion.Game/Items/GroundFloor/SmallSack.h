@@ -20,4 +20,4 @@ public:
     bool FillSackWithPotatoes();
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -10,4 +10,4 @@ WineCellarKey::WineCellarKey() : Key(ClassName)
     ScoreForPickingUp = 1;
 }
 
-}
+}  // namespace WexleyMansion::Game

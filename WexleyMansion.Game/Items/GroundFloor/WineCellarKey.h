@@ -14,4 +14,4 @@ public:
     WineCellarKey();
 };
 
-}
+}  // namespace WexleyMansion::Game

@@ -1,32 +1,20 @@
 // Filling the wine glass: which bottle it is filled from decides which full glass replaces it.
 #include "WexleyMansion.Game/Items/GroundFloor/WineGlass.h"
 
-#include <utility>
-
 #include "FablewrightEngine/GameState.h"
-#include "FablewrightEngine/Utils/StringExtensions.h"
 #include "WexleyMansion.Game/Items/Cellar/DruggedWineBottle.h"
 #include "WexleyMansion.Game/Items/Cellar/WineBottle.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithDruggedWine.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithWine.h"
 
 namespace WexleyMansion::Game {
 
 using namespace FablewrightEngine;
 
-namespace {
-
-constexpr const char* GlassText = "A nice and tall wine glass, perfect for serving wine.";
-
-bool IsEitherBottle(const Item& item)
-{
-    return IsExactly<WineBottle>(&item) || IsExactly<DruggedWineBottle>(&item);
-}
-
-}
-
 WineGlass::WineGlass() : Item(ClassName)
 {
     ShortDescription = "wine glass";
-    LongDescription = GlassText;
+    LongDescription = Text;
     ScoreForPickingUp = 1;
 }
 
@@ -50,34 +38,10 @@ bool WineGlass::OnFillFrom(Item& indirectObject) { return FillFrom(indirectObjec
 
 bool WineGlass::OnFillWith(Item& indirectObject) { return FillFrom(indirectObject, true); }
 
-FullWineGlass::FullWineGlass(std::string internalId) : Item(std::move(internalId))
-{
-    ShortDescription = "wine glass";
-    LongDescription = std::string(GlassText) + " It is currently full of wine.";
-}
-
-bool FullWineGlass::OnFillFrom(Item& indirectObject)
-{
-    if (!IsEitherBottle(indirectObject)) return Item::OnFillFrom(indirectObject);
-    Say(StringExtensions::Capitalize(TheDesc()) + " is already full of wine.");
-    return true;
-}
-
-bool FullWineGlass::OnFillWith(Item& indirectObject)
-{
-    if (!IsEitherBottle(indirectObject)) return Item::OnFillWith(indirectObject);
-    Say(StringExtensions::Capitalize(TheDesc()) + " is already full of wine.");
-    return true;
-}
-
-WineGlassWithWine::WineGlassWithWine() : FullWineGlass(ClassName) {}
-
-WineGlassWithDruggedWine::WineGlassWithDruggedWine() : FullWineGlass(ClassName) {}
-
 bool IsAnyWineGlass(const Item& item)
 {
     return IsExactly<WineGlass>(&item) || IsExactly<WineGlassWithWine>(&item) ||
            IsExactly<WineGlassWithDruggedWine>(&item);
 }
 
-}
+}  // namespace WexleyMansion::Game

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "WexleyMansion.Game/Items/Cellar/MeatPiece.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithDruggedWine.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithWine.h"
 #include "tests/WexleyMansion.Game/Actors/ActorsWorld.h"
 
 namespace WexleyMansion::Game::Testing {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "WexleyMansion.Game/Items/Cellar/MeatPiece.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithDruggedWine.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithWine.h"
 #include "tests/WexleyMansion.Game/Actors/ActorsWorld.h"
 
 namespace WexleyMansion::Game::Testing {

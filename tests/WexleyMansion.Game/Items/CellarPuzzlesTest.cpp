@@ -8,6 +8,7 @@
 #include "FablewrightEngine/FluentGameDSL/DSL.h"
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameEntities/Room.h"
+#include "WexleyMansion.Game/Items/Cellar/DruggedWineBottle.h"
 #include "WexleyMansion.Game/Items/Cellar/Potatoes.h"
 #include "WexleyMansion.Game/Items/Cellar/SmallSackOfPotatoes.h"
 #include "WexleyMansion.Game/Items/Cellar/WineBottle.h"
@@ -17,6 +18,8 @@
 #include "WexleyMansion.Game/Items/GroundFloor/SleepingPill.h"
 #include "WexleyMansion.Game/Items/GroundFloor/SmallSack.h"
 #include "WexleyMansion.Game/Items/GroundFloor/WineGlass.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithDruggedWine.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithWine.h"
 #include "tests/FablewrightEngine/Fixtures/EngineHarness.h"
 
 namespace WexleyMansion::Game {

@@ -10,6 +10,7 @@
 #include "FablewrightEngine/GameEntities/CommonItems/WaterTap.h"
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameEntities/Room.h"
+#include "WexleyMansion.Game/Items/Cellar/MeatPiece.h"
 #include "WexleyMansion.Game/Items/Cellar/MeatSlab.h"
 #include "WexleyMansion.Game/Items/GroundFloor/CarvingKnife.h"
 #include "WexleyMansion.Game/Items/GroundFloor/Cup.h"
