@@ -38,6 +38,8 @@
 #include "WexleyMansion.Game/Items/GroundFloor/TerraceDoor.h"
 #include "WexleyMansion.Game/Items/GroundFloor/WineCellarKey.h"
 #include "WexleyMansion.Game/Items/GroundFloor/WineGlass.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithDruggedWine.h"
+#include "WexleyMansion.Game/Items/GroundFloor/WineGlassWithWine.h"
 #include "WexleyMansion.Game/Items/GroundFloor/YellowNote.h"
 #include "WexleyMansion.Game/Rooms/GroundFloor/DiningHall.h"
 #include "WexleyMansion.Game/Rooms/GroundFloor/Foyer.h"
