@@ -14,7 +14,4 @@ if(BUILD_TESTING)
         COMMAND PlaythroughDriver --restart-at medal ${FW_WALKTHROUGH} $<TARGET_FILE:WexleyMansion>)
     set_tests_properties(playthrough.program playthrough.programRestoredFromTheCommandLine
         PROPERTIES TIMEOUT 300)
-    # Off until every part of the world is built.
-    set_tests_properties(playthrough.program playthrough.programRestoredFromTheCommandLine
-        PROPERTIES DISABLED TRUE)
 endif()

@@ -198,8 +198,7 @@ TEST_P(PlaythroughTest, EndsTheSameWhenEverySaveStartsANewEngine)
 }
 
 // The maid wanders by the generator, so a few seeds send her different ways.
-// Off until every part of the world is built.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Seeds, PlaythroughTest, ::testing::Values(1u, 7u, 2019u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughTest, ::testing::Values(1u, 7u, 2019u));
 
 }  // namespace
 }  // namespace WexleyMansion::Game
