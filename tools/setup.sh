@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing the game needs on Debian 12, skipping what is there.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libicu-dev nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev)
+packages=(cmake ninja-build g++ pkg-config libicu-dev nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
