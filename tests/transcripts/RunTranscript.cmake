@@ -1,10 +1,14 @@
 # Runs the program in an empty working directory with INPUT on stdin and compares
 # what it prints with EXPECTED, byte for byte. An optional <name>.args beside the
-# input holds the command-line argument.
+# input holds the command-line arguments, one a line; an optional <name>.sav is put
+# into the working directory first, for a transcript that starts from a saved game.
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 get_filename_component(dir ${INPUT} DIRECTORY)
 get_filename_component(name ${INPUT} NAME_WE)
+if(EXISTS ${dir}/${name}.sav)
+    file(COPY ${dir}/${name}.sav DESTINATION ${WORKDIR})
+endif()
 set(args "")
 if(EXISTS ${dir}/${name}.args)
     file(STRINGS ${dir}/${name}.args args)
