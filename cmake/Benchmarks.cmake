@@ -1,4 +1,5 @@
-# The benchmark program and the statically linked release program.
+# The benchmark program, the statically linked release program, and the complete playthrough
+# under valgrind's memory checker.
 
 # FW_STATIC_PROGRAM links the program with everything inside it (C and C++ libraries, ICU and
 # fmt), so starting it costs no dynamic loading; the sanitizers need dynamic linking, so only the
@@ -37,3 +38,26 @@ target_link_libraries(bench PRIVATE WexleyMansionGame benchmark::benchmark)
 set_target_properties(bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 target_compile_definitions(bench PRIVATE
     FW_WALKTHROUGH_FILE="${PROJECT_SOURCE_DIR}/tests/playthrough/walkthrough.txt")
+
+# The complete playthrough under valgrind, through the program, once straight and once restored
+# from a save at start-up. Any memory error or lost block fails the test. Not beside the
+# sanitizers, which valgrind cannot run with.
+if(BUILD_TESTING AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    find_program(FW_VALGRIND valgrind)
+    if(NOT FW_VALGRIND)
+        message(WARNING "valgrind not found: the playthrough memory checks are left out")
+    else()
+        set(FW_MEMCHECK ${FW_VALGRIND} --error-exitcode=99 --leak-check=full
+                        --errors-for-leak-kinds=definite,indirect)
+        set(FW_MEMCHECK_WALKTHROUGH ${PROJECT_SOURCE_DIR}/tests/playthrough/walkthrough.txt)
+        add_test(NAME memcheck.playthrough.program
+            COMMAND PlaythroughDriver --timeout 300 ${FW_MEMCHECK_WALKTHROUGH}
+                    ${FW_MEMCHECK} $<TARGET_FILE:WexleyMansion>)
+        add_test(NAME memcheck.playthrough.programRestoredFromTheCommandLine
+            COMMAND PlaythroughDriver --timeout 300 --restart-at medal ${FW_MEMCHECK_WALKTHROUGH}
+                    ${FW_MEMCHECK} $<TARGET_FILE:WexleyMansion>)
+        set_tests_properties(memcheck.playthrough.program
+            memcheck.playthrough.programRestoredFromTheCommandLine
+            PROPERTIES TIMEOUT 1800 LABELS memcheck)
+    endif()
+endif()

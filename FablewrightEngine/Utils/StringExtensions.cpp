@@ -69,24 +69,56 @@ DecodedChar DecodeAt(std::string_view text, std::size_t pos)
 
 bool IsScalarValue(char32_t c) { return c <= MaxCodePoint && !(c >= 0xD800 && c <= 0xDFFF); }
 
-void AppendUtf8(std::string& out, char32_t c)
+// Most texts are all ASCII, and an ASCII byte always stands for itself: DecodeAt never takes
+// one into a longer sequence. So the loops below handle such bytes inline and leave only the
+// rest to DecodeAt, with the same result.
+bool IsAsciiByte(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
+bool IsAsciiText(std::string_view text)
+{
+    for (char byte : text)
+        if (!IsAsciiByte(byte)) return false;
+    return true;
+}
+
+bool IsAsciiWhiteSpace(char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r'); }
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::size_t Utf8Length(char32_t c)
+{
+    if (!IsScalarValue(c)) c = ReplacementChar;
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// Writes c at out, which has room for it, and returns the position after it.
+char* WriteUtf8(char* out, char32_t c)
 {
     if (!IsScalarValue(c)) c = ReplacementChar;
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    char bytes[4];
+    out.append(bytes, static_cast<std::size_t>(WriteUtf8(bytes, c) - bytes));
 }
 
 icu::UnicodeString ToIcu(std::string_view text)
@@ -110,6 +142,11 @@ std::string FromIcu(const icu::UnicodeString& text)
 std::string Capitalize(std::string_view text)
 {
     if (text.empty()) return std::string();
+    if (IsAsciiByte(text[0])) {
+        std::string out(text);
+        out[0] = AsciiUpper(out[0]);
+        return out;
+    }
     const DecodedChar first = DecodeAt(text, 0);
     std::string out;
     if (first.Valid) {
@@ -124,12 +161,23 @@ std::string Capitalize(std::string_view text)
 
 std::string ToLower(std::string_view text)
 {
+    // The root locale maps ASCII letters to ASCII letters and nothing else.
+    if (IsAsciiText(text)) {
+        std::string out(text);
+        for (char& c : out) c = AsciiLower(c);
+        return out;
+    }
     icu::UnicodeString s = ToIcu(text);
     return FromIcu(s.toLower(icu::Locale::getRoot()));
 }
 
 std::string ToUpper(std::string_view text)
 {
+    if (IsAsciiText(text)) {
+        std::string out(text);
+        for (char& c : out) c = AsciiUpper(c);
+        return out;
+    }
     icu::UnicodeString s = ToIcu(text);
     return FromIcu(s.toUpper(icu::Locale::getRoot()));
 }
@@ -139,6 +187,14 @@ std::string Trim(std::string_view text)
     std::size_t begin = text.size();
     std::size_t end = 0;
     for (std::size_t pos = 0; pos < text.size();) {
+        if (IsAsciiByte(text[pos])) {
+            if (!IsAsciiWhiteSpace(static_cast<char32_t>(text[pos]))) {
+                if (begin == text.size()) begin = pos;
+                end = pos + 1;
+            }
+            ++pos;
+            continue;
+        }
         const DecodedChar c = DecodeAt(text, pos);
         if (!c.Valid || !IsWhiteSpace(c.CodePoint)) {
             if (begin == text.size()) begin = pos;
@@ -152,12 +208,18 @@ std::string Trim(std::string_view text)
 
 bool IsWhiteSpace(char32_t c)
 {
+    if (c < 0x80) return IsAsciiWhiteSpace(c);
     return c <= MaxCodePoint && u_isUWhiteSpace(static_cast<UChar32>(c));
 }
 
 bool IsNullOrWhiteSpace(std::string_view text)
 {
     for (std::size_t pos = 0; pos < text.size();) {
+        if (IsAsciiByte(text[pos])) {
+            if (!IsAsciiWhiteSpace(static_cast<char32_t>(text[pos]))) return false;
+            ++pos;
+            continue;
+        }
         const DecodedChar c = DecodeAt(text, pos);
         if (!c.Valid || !IsWhiteSpace(c.CodePoint)) return false;
         pos += c.Length;
@@ -167,6 +229,10 @@ bool IsNullOrWhiteSpace(std::string_view text)
 
 bool IsWordChar(char32_t c)
 {
+    // In ASCII only letters, digits and the underscore (a connector) are word characters.
+    if (c < 0x80)
+        return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+               c == U'_';
     if (c > MaxCodePoint) return false;
     switch (u_charType(static_cast<UChar32>(c))) {
         case U_UPPERCASE_LETTER:
@@ -185,21 +251,29 @@ bool IsWordChar(char32_t c)
 
 std::u32string DecodeUtf8(std::string_view text)
 {
-    std::u32string out;
-    out.reserve(text.size());
+    // Never more code points than bytes.
+    std::u32string out(text.size(), U'\0');
+    std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size();) {
+        if (IsAsciiByte(text[pos])) {
+            out[count++] = static_cast<char32_t>(text[pos++]);
+            continue;
+        }
         const DecodedChar c = DecodeAt(text, pos);
-        out += c.CodePoint;
+        out[count++] = c.CodePoint;
         pos += c.Length;
     }
+    out.resize(count);
     return out;
 }
 
 std::string EncodeUtf8(std::u32string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t c : text) AppendUtf8(out, c);
+    std::size_t length = 0;
+    for (char32_t c : text) length += Utf8Length(c);
+    std::string out(length, '\0');
+    char* next = out.data();
+    for (char32_t c : text) next = WriteUtf8(next, c);
     return out;
 }
 
@@ -215,6 +289,13 @@ std::string SanitizeUtf8(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t ascii = pos;
+        while (ascii < text.size() && IsAsciiByte(text[ascii])) ++ascii;
+        if (ascii > pos) {
+            out.append(text.substr(pos, ascii - pos));
+            pos = ascii;
+            continue;
+        }
         const DecodedChar c = DecodeAt(text, pos);
         if (c.Valid) {
             out.append(text.substr(pos, c.Length));
@@ -229,7 +310,8 @@ std::string SanitizeUtf8(std::string_view text)
 std::size_t CodePointCount(std::string_view text)
 {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count) pos += DecodeAt(text, pos).Length;
+    for (std::size_t pos = 0; pos < text.size(); ++count)
+        pos += IsAsciiByte(text[pos]) ? 1 : DecodeAt(text, pos).Length;
     return count;
 }
 
@@ -237,6 +319,17 @@ std::vector<std::string> Split(std::string_view text, char32_t separator)
 {
     std::vector<std::string> pieces;
     std::size_t pieceStart = 0;
+    if (separator < 0x80) {
+        // No longer sequence holds an ASCII byte, so the separator is found byte by byte.
+        const char byte = static_cast<char>(separator);
+        for (std::size_t pos = text.find(byte); pos != std::string_view::npos;
+             pos = text.find(byte, pieceStart)) {
+            pieces.emplace_back(text.substr(pieceStart, pos - pieceStart));
+            pieceStart = pos + 1;
+        }
+        pieces.emplace_back(text.substr(pieceStart));
+        return pieces;
+    }
     for (std::size_t pos = 0; pos < text.size();) {
         const DecodedChar c = DecodeAt(text, pos);
         if (c.Valid && c.CodePoint == separator) {
