@@ -231,9 +231,14 @@ std::optional<Options> ReadOptions(int argc, char** argv)
     if (argc - i < 2) return std::nullopt;
     options.Walkthrough = argv[i++];
     for (; i < argc; ++i) options.Command.emplace_back(argv[i]);
-    // The program runs in a directory of its own, so a path relative to here must not be.
-    if (options.Command[0].find('/') != std::string::npos)
-        options.Command[0] = std::filesystem::absolute(options.Command[0]).string();
+    // The program runs in a directory of its own, so a path relative to here must not stay
+    // relative: the command's, and a wrapper's argument that names the program.
+    for (std::string& part : options.Command) {
+        std::error_code ignored;
+        if (part.find('/') != std::string::npos && part[0] != '-' &&
+            std::filesystem::exists(part, ignored))
+            part = std::filesystem::absolute(part).string();
+    }
     return options;
 }
 
