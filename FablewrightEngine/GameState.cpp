@@ -66,8 +66,10 @@ void GameState::RegisterItem(std::unique_ptr<Item> object, const std::vector<std
     Register(item);
     GameDictionary& dictionary = *context.Dictionary;
     std::vector<int32_t> nounIds;
+    nounIds.reserve(nouns.size());
     for (const std::string& noun : nouns) nounIds.push_back(dictionary.AddNoun(noun));
     std::vector<int32_t> adjectiveIds;
+    adjectiveIds.reserve(adjectives.size());
     for (const std::string& adjective : adjectives) {
         adjectiveIds.push_back(dictionary.AddAdjective(adjective));
     }

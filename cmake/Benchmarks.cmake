@@ -27,7 +27,11 @@ if(FW_STATIC_PROGRAM)
         list(TRANSFORM libraries REPLACE "^fmt::fmt$" "fmt::fmt-header-only")
         set_target_properties(FablewrightEngine PROPERTIES ${property} "${libraries}")
     endforeach()
-    target_link_options(WexleyMansion PRIVATE -static-pie)
+    # A static PIE keeps the unwinder's fast table lookup (a plain static executable sorts every
+    # frame description at its first exception); packed relocations make its self-relocation
+    # at start cheap, and unused sections go.
+    target_link_options(WexleyMansion PRIVATE -static-pie -Wl,-z,pack-relative-relocs
+                                              -Wl,--gc-sections)
 endif()
 
 # bench: built with everything else, run by hand (see docs/performance.md), never by the tests.

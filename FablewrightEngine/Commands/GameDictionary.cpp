@@ -20,10 +20,16 @@ int32_t GameDictionary::Append(Word word)
 
 int32_t GameDictionary::AddUnique(const std::string& spelling, WordType type)
 {
-    if (const Word* existing = Find(spelling, type)) {
-        return existing->Id();
+    // One lookup of the spelling serves both the search and the registration.
+    std::vector<std::size_t>& positions = bySpelling[spelling];
+    for (std::size_t index : positions) {
+        if (words[index].Type == type) return words[index].Id();
     }
-    return Append(Word(spelling, type));
+    Word word(spelling, type);
+    const int32_t id = word.Id();
+    positions.push_back(words.size());
+    words.push_back(std::move(word));
+    return id;
 }
 
 int32_t GameDictionary::RegisterVerb(const std::string& verb)

@@ -2,6 +2,8 @@
 // unique and split words texts.
 #include "FablewrightEngine/FluentGameDSL/DSL.h"
 
+#include <algorithm>
+
 #include "FablewrightEngine/Utils/StringExtensions.h"
 
 namespace FablewrightEngine {
@@ -12,8 +14,13 @@ namespace {
 std::vector<std::string> SplitWords(std::string_view part)
 {
     std::vector<std::string> words;
-    for (std::string& word : StringExtensions::Split(part, U' ')) {
-        if (!word.empty()) words.push_back(std::move(word));
+    words.reserve(static_cast<std::size_t>(std::count(part.begin(), part.end(), ' ')) + 1);
+    std::size_t start = 0;
+    while (start < part.size()) {
+        std::size_t end = part.find(' ', start);
+        if (end == std::string_view::npos) end = part.size();
+        if (end > start) words.emplace_back(part.substr(start, end - start));
+        start = end + 1;
     }
     return words;
 }
@@ -34,15 +41,21 @@ DSL::ParsedWords DSL::ParseNounsAndAdjectives(std::string_view words)
 {
     ParsedWords parsed;
     if (StringExtensions::IsNullOrWhiteSpace(words)) return parsed;
-    std::vector<std::string> parts;
-    for (std::string& part : StringExtensions::Split(words, U',')) {
-        if (!part.empty()) parts.push_back(std::move(part));
+    // Only the first two non-empty parts between commas count. A comma and a space are ASCII,
+    // so no longer UTF-8 sequence holds one and the text is cut byte by byte.
+    std::string_view parts[2];
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= words.size() && count < 2;) {
+        std::size_t end = words.find(',', start);
+        if (end == std::string_view::npos) end = words.size();
+        if (end > start) parts[count++] = words.substr(start, end - start);
+        start = end + 1;
     }
-    if (parts.empty()) {
+    if (count == 0) {
         throw InvalidOperationError("The words text \"" + std::string(words) +
                                     "\" holds commas and no words.");
     }
-    if (parts.size() == 1) {
+    if (count == 1) {
         parsed.Nouns = SplitWords(parts[0]);
     } else {
         parsed.Adjectives = SplitWords(parts[0]);

@@ -57,6 +57,16 @@ std::optional<std::string_view> ReadTag(std::string_view text, std::size_t& pos)
 
 bool ContainsWhiteSpace(std::string_view text)
 {
+    // Words are mostly ASCII; only a word with other bytes is decoded.
+    bool ascii = true;
+    for (char byte : text) {
+        if (static_cast<unsigned char>(byte) >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (SE::IsWhiteSpace(static_cast<char32_t>(byte))) return true;
+    }
+    if (ascii) return false;
     for (char32_t c : SE::DecodeUtf8(text))
         if (SE::IsWhiteSpace(c)) return true;
     return false;

@@ -270,10 +270,15 @@ std::u32string DecodeUtf8(std::string_view text)
 std::string EncodeUtf8(std::u32string_view text)
 {
     std::size_t length = 0;
-    for (char32_t c : text) length += Utf8Length(c);
+    for (char32_t c : text) length += c < 0x80 ? 1 : Utf8Length(c);
     std::string out(length, '\0');
     char* next = out.data();
-    for (char32_t c : text) next = WriteUtf8(next, c);
+    for (char32_t c : text) {
+        if (c < 0x80)
+            *next++ = static_cast<char>(c);
+        else
+            next = WriteUtf8(next, c);
+    }
     return out;
 }
 
