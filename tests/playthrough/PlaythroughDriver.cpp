@@ -71,9 +71,14 @@ bool MaidIsHere(const std::string& output)
     while (start < text.size()) {
         std::size_t end = text.find('.', start);
         if (end == std::string::npos) end = text.size();
-        const std::string sentence = text.substr(start, end - start);
-        if (sentence.find("maid") != std::string::npos)
-            here = sentence.find("leaves") == std::string::npos;
+        std::string sentence = text.substr(start, end - start);
+        while (!sentence.empty() && sentence[0] == ' ') sentence.erase(0, 1);
+        // What she does, says, or the list of who is here; her room's description is neither.
+        if (sentence.rfind("The maid ", 0) == 0)
+            here = sentence.find(" leaves") == std::string::npos;
+        else if (sentence.find("the maid") != std::string::npos && sentence.size() >= 9 &&
+                 sentence.compare(sentence.size() - 9, 9, " are here") == 0)
+            here = true;
         start = end + 1;
     }
     return here;
