@@ -135,7 +135,8 @@ std::unique_ptr<Mansion> MidGame()
     return mansion;
 }
 
-// What the save command does: the game's records as JSON, scrambled into the file.
+// What the save command does: the game's records as JSON, scrambled into the file, which is
+// synced to the disk before it replaces an earlier save; the sync usually dominates.
 void BM_SaveGame(benchmark::State& state)
 {
     std::unique_ptr<Mansion> mansion = MidGame();
@@ -145,6 +146,14 @@ void BM_SaveGame(benchmark::State& state)
         static_cast<double>(mansion->Context().GameState->Save().ToJson().size());
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
+
+// The part of saving that is the program's own: the records and their JSON, no file.
+void BM_SaveGameRecords(benchmark::State& state)
+{
+    std::unique_ptr<Mansion> mansion = MidGame();
+    for (auto _ : state) benchmark::DoNotOptimize(mansion->Context().GameState->Save().ToJson());
+}
+BENCHMARK(BM_SaveGameRecords)->Unit(benchmark::kMicrosecond);
 
 // What the load command does: the file read and parsed, a new world built and the saved game
 // put into it; the world it replaces goes outside the timing.
