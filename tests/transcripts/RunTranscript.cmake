@@ -19,6 +19,10 @@ execute_process(COMMAND ${PROGRAM} ${args}
     OUTPUT_VARIABLE actual
     RESULT_VARIABLE status
     TIMEOUT 60)
+# The play time in the score report depends on how fast the machine runs the program, so
+# its figures are dropped before comparing: a transcript expects "You have been playing for."
+string(REGEX REPLACE "You have been playing for( [0-9]+ (days|hours|minutes|seconds))+\\."
+    "You have been playing for." actual "${actual}")
 file(WRITE ${WORKDIR}/actual.out "${actual}")
 file(READ ${EXPECTED} expected)
 if(NOT status EQUAL 0)
