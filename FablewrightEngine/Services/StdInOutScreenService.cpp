@@ -161,6 +161,7 @@ private:
         currentLine += '\n';
         terminal.Write(currentLine);
         currentLine.clear();
+        pendingChars = 0;
         linesWritten += 2;
         charsInLine = 0;
         PauseAfterScreenful();
@@ -201,16 +202,20 @@ private:
             terminal.SetColor(ParseColorCode(*tagged->ColorBefore));
         }
         auto wordLength = static_cast<int32_t>(SE::CodePointCount(tagged->Word));
-        auto pendingLength = static_cast<int32_t>(SE::CodePointCount(currentLine));
-        if (wordLength + pendingLength + charsInLine + 1 >= consoleWidth) WriteCurrentLine(true);
+        if (wordLength + pendingChars + charsInLine + 1 >= consoleWidth) WriteCurrentLine(true);
         currentLine += tagged->Word;
-        if (!tagged->Suffix) currentLine += ' ';
+        pendingChars += wordLength;
+        if (!tagged->Suffix) {
+            currentLine += ' ';
+            ++pendingChars;
+        }
         if (tagged->ColorAfter) {
             WriteCurrentLine(false);
             terminal.SetColor(ParseColorCode(*tagged->ColorAfter));
             if (tagged->Suffix) {
                 currentLine += *tagged->Suffix;
                 currentLine += ' ';
+                pendingChars += 2;
             }
         }
     }
@@ -225,9 +230,10 @@ private:
             charsInLine = 0;
         } else {
             terminal.Write(currentLine);
-            charsInLine += static_cast<int32_t>(SE::CodePointCount(currentLine));
+            charsInLine += pendingChars;
         }
         currentLine.clear();
+        pendingChars = 0;
     }
 
     void PauseAfterScreenful()
@@ -242,6 +248,8 @@ private:
     Terminal& terminal;
     bool paging;
     std::string currentLine;
+    // The code points in currentLine, kept as it grows rather than counted for every word.
+    int32_t pendingChars = 0;
     int32_t linesWritten = 0;
     int32_t charsInLine = 0;
     int32_t lastPause = 0;
