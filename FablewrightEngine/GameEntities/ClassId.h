@@ -28,11 +28,19 @@ concept DeclaresClassId = requires
 }
 &&std::same_as<typename T::Self, T>;
 
+// U, named through T: a type that some compilers only look into once T is known.
+template <class T, class U>
+struct DependentType {
+    using Type = U;
+};
+
 // Whether the object is of class T itself; an object of a class derived from T does not count.
+// Item is incomplete here, so the object is typed through T and examined where this is used.
 template <class T>
 bool IsExactly(const Item* item)
 {
-    return item != nullptr && typeid(*item) == typeid(T);
+    const typename DependentType<T, Item>::Type* object = item;
+    return object != nullptr && typeid(*object) == typeid(T);
 }
 
 }  // namespace FablewrightEngine
