@@ -1,6 +1,7 @@
 // Renders texts with markup onto a terminal: reflow, colour tags, breaks, headings and paging.
 #include "FablewrightEngine/Services/StdInOutScreenService.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -124,7 +125,9 @@ public:
         TerminalSize size = terminal.Size();
         consoleWidth = size.Width;
         consoleHeight = size.Height;
-        currentLine.reserve(static_cast<std::size_t>(consoleWidth > 0 ? consoleWidth : 0) + 2);
+        // A row rarely holds more than a real terminal's width; a terminal that reports an absurd
+        // width must not cost an allocation of that size for every text.
+        currentLine.reserve(static_cast<std::size_t>(std::clamp(consoleWidth, 0, 512)) + 2);
     }
 
     void Render(std::string_view text)

@@ -91,6 +91,9 @@ const RenderCase renderCases[] = {
      "ab \nabcdefghijkl \n"},
     {"wrapped coloured word with a closing tag still ends the text", 12, 24,
      "aaaa bbbb {cyan}cccc{}", "aaaa bbbb <cyan>\ncccc <grey>\n"},
+    {"the widest terminal wraps nothing", 2147483647, 24, "aaaa bbbb", "aaaa bbbb \n"},
+    {"no width ends a row before every word", 0, 24, "aaaa bbbb", "\naaaa \nbbbb \n"},
+    {"a negative width is no width", -3, 24, "aaaa", "\naaaa \n"},
 
     // Pause when rows since the last pause + 2 exceed the height.
     {"pause after height - 1 rows", 5, 5, "aa bb cc dd ee ff",
@@ -99,6 +102,8 @@ const RenderCase renderCases[] = {
      "aa \nbb \n--more--x" + blank + "cc \n"},
     {"paragraph break counts its empty row", 80, 5, "aa\n\nbb\ncc\n\ndd",
      "aa \n\nbb cc \n\n--more--x" + blank + "dd \n"},
+    {"no height pauses after every row", 80, 0, "a\n$\nb",
+     "a \n--more--x" + blank + "b \n--more--x" + blank},
 };
 
 TEST(StdInOutScreenServiceTest, RendersMarkup)
