@@ -14,8 +14,9 @@ class ActorDialog;
 class EngineDialogRunner {
 public:
     // A script that jumps among its own instructions forever would hang the game; a run that
-    // takes more instructions than this raises an error instead. Real scripts need a few dozen.
-    static constexpr int32_t MaxInstructionsPerRun = 10000;
+    // takes more instructions than this raises an error instead. Real scripts need a few dozen;
+    // a loop that speaks floods the screen with every line it says before it is stopped.
+    static constexpr int32_t MaxInstructionsPerRun = 1000;
 
     // Every conversation starts at the script's first section.
     explicit EngineDialogRunner(ActorDialog& dialog);

@@ -1,6 +1,6 @@
-// Fuzz target: a dialog script loaded and run as a conversation in the mansion game. The input
-// is the script, then a line "%%", the class name of the actor who speaks it (one of the game's
-// actors when the world has it, else a plain actor), and the lines the player types.
+// Fuzz target: a dialog script loaded and run as a conversation on the engine. The input is the
+// script, then optionally a line "%%" and the lines the player types: the choices, and once the
+// conversation is over, commands (such as talking to the stranger again).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,58 +9,39 @@
 #include <vector>
 
 #include "FablewrightEngine/Dialog/ActorDialog.h"
-#include "FablewrightEngine/GameEntities/Actor.h"
-#include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/Utils/Errors.h"
-#include "fuzz/MansionSession.h"
-
-namespace {
-
-namespace FW = FablewrightEngine;
-
-FW::Actor& Speaker(WexleyMansion::Fuzzing::MansionSession& session, const std::string& name)
-{
-    if (FW::Item* const* found = session.State().AllGameObjects().Find(name)) {
-        if (auto* actor = dynamic_cast<FW::Actor*>(*found)) {
-            if (actor != session.State().Player) return *actor;
-        }
-    }
-    auto* actor = session.State().AddActor(std::make_unique<FW::Actor>("FuzzActor"), {"stranger"});
-    actor->ShortDescription = "stranger";
-    return *actor;
-}
-
-}  // namespace
+#include "fuzz/SmallGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
+    namespace FW = FablewrightEngine;
     using namespace WexleyMansion::Fuzzing;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t marker = input.find("\n%%\n");
     const std::string_view script = input.substr(0, marker);
-    std::vector<std::string> lines;
-    if (marker != std::string_view::npos) lines = SplitLines(input.substr(marker + 4));
-    const std::string actorName = lines.empty() ? std::string() : lines.front();
+    std::string_view typed = marker == std::string_view::npos ? std::string_view() : input.substr(marker + 4);
 
     std::unique_ptr<FW::ActorDialog> dialog;
     try {
         dialog = FW::ActorDialog::Load(script);
     } catch (const FW::EngineError&) {
-        return 0;  // A malformed script is refused with an error: as designed.
+        return 0;  // A malformed script is refused with an error, as it should be.
     }
 
-    MansionSession session;
-    FW::Actor& actor = Speaker(session, actorName);
-    actor.SetDialog(std::move(dialog));
+    SmallSession session;
+    FW::Actor& stranger = session.Stranger();
+    stranger.SetDialog(std::move(dialog));
     try {
-        session.Engine->StartDialog(actor.Dialog());
+        session.Engine->StartDialog(stranger.Dialog());
         // Whole lines, so that numbers of any length reach the choice.
-        for (std::size_t i = 1; i < lines.size() && session.Engine->IsEngineRunning; ++i) {
-            session.Type(lines[i]);
+        while (!typed.empty() && session.Engine->IsEngineRunning) {
+            const std::size_t end = typed.find('\n');
+            session.Type(std::string(typed.substr(0, end)));
+            typed = end == std::string_view::npos ? std::string_view() : typed.substr(end + 1);
         }
     } catch (const FW::EngineError&) {
         // A script that jumps to a section it lacks, runs off its last section or loops is
-        // stopped with an error when it gets there: as designed.
+        // stopped with an error once it gets there, as it should be.
     }
     return 0;
 }

@@ -298,6 +298,16 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptFault{"OptionsForever", ":a\n@ Again ->a\ngoto a\n", ScriptFault::InvalidOperation}),
     [](const testing::TestParamInfo<ScriptFault>& info) { return std::string(info.param.name); });
 
+TEST(DialogRunnerOnceTest, ALoopThatSpeaksIsStoppedAfterAFewHundredLines)
+{
+    EngineHarness harness(WithButler(":a\nbutler: Again.\ngoto a\n"));
+    EXPECT_THROW(harness.Engine->StartDialog(harness.State().Find<TestButler>()->Dialog()),
+                 InvalidOperationError);
+    // Each line is said with an empty text after it.
+    EXPECT_GT(harness.Screen.Texts().size(), 200u);
+    EXPECT_LE(harness.Screen.Texts().size(), 1000u);
+}
+
 TEST(DialogRunnerOnceTest, OptionWithoutTargetFailsAfterItWasSaidAndRemembered)
 {
     EngineHarness harness(WithButler(":a\n@ Hmm. {once}\n"));
