@@ -18,8 +18,12 @@ set(FW_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -f
 foreach(library FablewrightEngine WexleyMansionGame)
     target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link ${FW_FUZZ_SANITIZERS})
 endforeach()
-# The program is not needed to fuzz.
-set_target_properties(WexleyMansion PROPERTIES EXCLUDE_FROM_ALL TRUE)
+# The program and the benchmarks are not needed to fuzz.
+foreach(unneeded WexleyMansion bench)
+    if(TARGET ${unneeded})
+        set_target_properties(${unneeded} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+    endif()
+endforeach()
 
 enable_testing()
 set(FW_FUZZ_TARGETS GameInput Markup DialogScript SaveFile)
@@ -37,6 +41,7 @@ foreach(name IN LISTS FW_FUZZ_TARGETS)
     add_test(NAME fuzz.${name}
         COMMAND ${CMAKE_COMMAND} -DFUZZER=$<TARGET_FILE:Fuzz${name}>
                 -DCORPUS=${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}
+                -DDICTIONARY=${PROJECT_SOURCE_DIR}/fuzz/${name}.dict
                 -DWORKDIR=${CMAKE_BINARY_DIR}/fuzz-work/${name}
                 -DSECONDS=${FW_FUZZ_SECONDS} -DINPUT_TIMEOUT=${FW_FUZZ_INPUT_TIMEOUT}
                 -P ${PROJECT_SOURCE_DIR}/fuzz/RunFuzzer.cmake)

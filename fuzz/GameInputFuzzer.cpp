@@ -6,11 +6,16 @@
 
 #include "fuzz/MansionSession.h"
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    WexleyMansion::Fuzzing::ScratchDirectory::KeepArtifactsHere(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     using namespace WexleyMansion::Fuzzing;
-    EnterScratchDirectory();
-    ClearScratchDirectory();
+    const ScratchDirectory scratch;
     MansionSession session;
     session.Engine->StartNewGame(true);
     // An error escaping the engine would stop the program: a finding.

@@ -2,6 +2,7 @@
 // a fresh context for every input, a fixed clock and random seed, and a private scratch directory.
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -27,34 +28,66 @@ namespace WexleyMansion::Fuzzing {
 
 namespace FW = FablewrightEngine;
 
-// Moves the process into a new directory of its own, removed at exit, so that saved games of
-// the fuzzed input land there and nowhere else. Called with the first input, once the fuzzer
-// has found its files under the names it was given.
-inline void EnterScratchDirectory()
-{
-    static std::filesystem::path directory;
-    if (!directory.empty()) return;
-    std::string name = (std::filesystem::temp_directory_path() / "wexley-fuzz-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr || ::chdir(name.c_str()) != 0) {
-        std::perror("cannot make the scratch directory");
+// While it lives, the working directory is a private scratch directory, emptied first, so that
+// the games saved by one input land there and nowhere else and no input sees another's saves.
+// The fuzzer's own files are named relative to where it was started, so the guard goes back
+// there at its end; the scratch directory is removed at exit.
+class ScratchDirectory {
+public:
+    ScratchDirectory()
+    {
+        static const std::string directory = MakeDirectory();
+        home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (home < 0 || ::chdir(directory.c_str()) != 0) Fail("cannot enter the scratch directory");
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
+            std::error_code ignored;
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+    }
+    ~ScratchDirectory()
+    {
+        if (::fchdir(home) != 0) Fail("cannot leave the scratch directory");
+        ::close(home);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    // A crash is recorded while the scratch directory is the working directory; unless told
+    // otherwise, the fuzzer is to record it where it was started. For LLVMFuzzerInitialize.
+    static void KeepArtifactsHere(int* argc, char*** argv)
+    {
+        for (int i = 1; i < *argc; ++i)
+            if (std::string_view((*argv)[i]).starts_with("-artifact_prefix=")) return;
+        static std::string prefix = "-artifact_prefix=" + std::filesystem::current_path().string() + "/";
+        static std::vector<char*> arguments;
+        arguments.assign(*argv, *argv + *argc);
+        arguments.push_back(prefix.data());
+        arguments.push_back(nullptr);
+        *argc = static_cast<int>(arguments.size()) - 1;
+        *argv = arguments.data();
+    }
+
+private:
+    [[noreturn]] static void Fail(const char* what)
+    {
+        std::perror(what);
         std::abort();
     }
-    directory = name;
-    std::atexit([] {
-        std::error_code error;
-        std::filesystem::remove_all(directory, error);
-    });
-}
-
-// Empties the working directory, so that no input sees the saves of an earlier one.
-inline void ClearScratchDirectory()
-{
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(".", error)) {
-        std::error_code ignored;
-        std::filesystem::remove_all(entry.path(), ignored);
+    static std::string MakeDirectory()
+    {
+        static std::string name =
+            (std::filesystem::temp_directory_path() / "wexley-fuzz-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) Fail("cannot make the scratch directory");
+        std::atexit([] {
+            std::error_code error;
+            std::filesystem::remove_all(name, error);
+        });
+        return name;
     }
-}
+
+    int home = -1;
+};
 
 // The lines of a text split at LF, as a file of typed lines gives them.
 inline std::vector<std::string> SplitLines(std::string_view text)

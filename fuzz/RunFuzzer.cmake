@@ -6,9 +6,14 @@ file(GLOB seeds ${CORPUS}/*)
 if(seeds)
     file(COPY ${seeds} DESTINATION ${WORKDIR}/corpus)
 endif()
+# A target's words, when it has a list of them, make the fuzzer's changes more often meaningful.
+set(dictionary)
+if(EXISTS ${DICTIONARY})
+    set(dictionary -dict=${DICTIONARY})
+endif()
 execute_process(
     COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=${INPUT_TIMEOUT} -print_final_stats=1
-            -artifact_prefix=${WORKDIR}/ ${WORKDIR}/corpus
+            ${dictionary} -artifact_prefix=${WORKDIR}/ ${WORKDIR}/corpus
     WORKING_DIRECTORY ${WORKDIR}
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -12,10 +12,16 @@
 #include "FablewrightEngine/Services/SaveFileService.h"
 #include "fuzz/MansionSession.h"
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    WexleyMansion::Fuzzing::ScratchDirectory::KeepArtifactsHere(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     using namespace WexleyMansion::Fuzzing;
-    EnterScratchDirectory();
+    const ScratchDirectory scratch;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     {
         std::ofstream file("fuzzed.sav", std::ios::binary | std::ios::trunc);
