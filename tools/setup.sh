@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building and testing the game needs on Debian 12, skipping what is there.
 set -euo pipefail
-<<<<<<< HEAD
-packages=(cmake ninja-build g++ pkg-config libicu-dev nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev valgrind)
-=======
 packages=(cmake ninja-build g++ pkg-config libicu-dev nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev
-          clang libclang-rt-14-dev)
->>>>>>> be853e4 (Keep fuzzed saves in a scratch directory entered for each input only, seed every target's corpus, give the typed-lines target the game's words, and run the fuzz workflow in CI)
+          libbenchmark-dev valgrind clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
