@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "FablewrightEngine/GameEntities/Actor.h"
 #include "FablewrightEngine/GameEntities/Item.h"
 #include "FablewrightEngine/GameStateData.h"
 #include "FablewrightEngine/Utils/Errors.h"
@@ -43,6 +44,17 @@ void GameState::Restore(const GameStateData& saveData)
     for (const auto& [id, record] : saveData.Objects) FindObject(id)->RestoreItem(*this, record);
     for (const auto& [id, record] : saveData.Objects) {
         if (!FindObject(id)->ValidateState(*this, record)) {
+            throw InvalidOperationError("The saved place of \"" + id +
+                                        "\" does not fit the world.");
+        }
+    }
+    // An actor stands in the room it is in. A save that moves one into another room's contents
+    // without its own record would leave it in two places, and every later save of the game
+    // could no longer be restored.
+    for (const auto& [id, object] : allGameObjects) {
+        const auto* actor = dynamic_cast<const Actor*>(object);
+        if (actor != nullptr && actor->Location != nullptr &&
+            actor->Location != object->Container) {
             throw InvalidOperationError("The saved place of \"" + id +
                                         "\" does not fit the world.");
         }

@@ -98,6 +98,15 @@ const std::vector<DamagedFile> DamagedFiles = {
          Record(data, "Butler").ObjectState.Set("contents", std::vector<std::string>{"Box"});
          Record(data, "Butler").ObjectState.Set("container", std::string("Box"));
      })},
+    {"an actor moved by another room's contents without a record of its own",
+     Records([](GameStateData& data) {
+         data.Objects.Erase("Butler");
+         std::vector<std::string> contents =
+             Record(data, "Foyer").GetArrayFromObjectState("contents");
+         contents.push_back("Butler");
+         Record(data, "Foyer").ObjectState.Set("contents", contents);
+         Record(data, "Library").ObjectState.Set("contents", std::vector<std::string>{"OakDoor"});
+     })},
     {"a play time that is no number",
      Records([](GameStateData& data) { data.Variables.Set("ElapsedSeconds", "soon"); })},
     {"a directory in place of the file",
