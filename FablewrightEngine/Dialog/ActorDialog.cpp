@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -15,25 +16,41 @@ namespace FablewrightEngine {
 
 namespace {
 
-using StringExtensions::EncodeUtf8;
 using StringExtensions::IsWhiteSpace;
 
-constexpr char32_t ByteOrderMark = 0xFEFF;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// The first code point of a non-empty line of valid UTF-8.
+char32_t FirstCodePoint(std::string_view line)
+{
+    const auto lead = static_cast<unsigned char>(line.front());
+    if (lead < 0x80) return lead;
+    return StringExtensions::DecodeUtf8(line.substr(0, lead >= 0xF0   ? 4
+                                                       : lead >= 0xE0 ? 3
+                                                                      : 2))
+        .front();
+}
 
 // Splits a text into lines ending at LF, CR or CR LF, without the line ends.
 class LineReader {
 public:
-    explicit LineReader(std::u32string_view text) : rest_(text) {}
+    explicit LineReader(std::string_view text) : rest_(text) {}
 
-    bool Next(std::u32string_view& line)
+    bool Next(std::string_view& line)
     {
         if (rest_.empty()) return false;
-        std::size_t end = 0;
-        while (end < rest_.size() && rest_[end] != U'\n' && rest_[end] != U'\r') ++end;
+        // memchr finds the next LF quickly; a CR can only end the line before it.
+        const void* lf = std::memchr(rest_.data(), '\n', rest_.size());
+        std::size_t end =
+            lf == nullptr ? rest_.size()
+                          : static_cast<std::size_t>(static_cast<const char*>(lf) - rest_.data());
+        if (const void* cr = std::memchr(rest_.data(), '\r', end)) {
+            end = static_cast<std::size_t>(static_cast<const char*>(cr) - rest_.data());
+        }
         line = rest_.substr(0, end);
         std::size_t next = end;
         if (next < rest_.size()) {
-            if (rest_[next] == U'\r' && next + 1 < rest_.size() && rest_[next + 1] == U'\n') {
+            if (rest_[next] == '\r' && next + 1 < rest_.size() && rest_[next + 1] == '\n') {
                 ++next;
             }
             ++next;
@@ -43,7 +60,7 @@ public:
     }
 
 private:
-    std::u32string_view rest_;
+    std::string_view rest_;
 };
 
 }  // namespace
@@ -57,50 +74,63 @@ std::unique_ptr<ActorDialog> ActorDialog::Load(std::istream& stream)
 
 std::unique_ptr<ActorDialog> ActorDialog::Load(std::string_view bytes)
 {
-    const std::u32string decoded = StringExtensions::DecodeUtf8(bytes);
-    std::u32string_view text = decoded;
-    if (!text.empty() && text.front() == ByteOrderMark) text.remove_prefix(1);
+    // Ill-formed bytes become U+FFFD once here, so the scanners only ever see valid UTF-8.
+    const std::string sanitized = StringExtensions::SanitizeUtf8(bytes);
+    std::string_view text = sanitized;
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
 
     auto dialog = std::make_unique<ActorDialog>();
     std::string label;
-    std::vector<DialogInstruction>* section = nullptr;
+    // The section being read is filled here and moved into the map once complete: the map's
+    // slots move (and copy, their keys being const) whenever it grows, which should only ever
+    // carry empty sections.
+    std::vector<DialogInstruction> section;
+    bool inSection = false;
+    const auto finishSection = [&] {
+        if (inSection) *dialog->Sections.Find(label) = std::move(section);
+        section = {};
+    };
 
     LineReader reader(text);
-    std::u32string_view line;
+    std::string_view line;
     while (reader.Next(line)) {
-        const std::u32string_view trimmed = DialogLineRules::Trim(line);
-        if (trimmed.empty() || trimmed.front() == U'#') continue;
+        const std::string_view trimmed = DialogLineRules::Trim(line);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
 
-        if (trimmed.front() == U':') {
-            label = EncodeUtf8(trimmed.substr(1));
+        if (trimmed.front() == ':') {
+            finishSection();
+            label = trimmed.substr(1);
             if (dialog->Sections.Contains(label)) {
                 throw InvalidOperationError("Duplicate section " + label);
             }
             dialog->SectionOrder.push_back(label);
-            section = &dialog->Sections.Set(label, {});
+            dialog->Sections.Set(label, {});
+            inSection = true;
             continue;
         }
 
-        if (section == nullptr) throw InvalidOperationError("Dialog must start with label!");
+        if (!inSection) throw InvalidOperationError("Dialog must start with label!");
 
-        if (std::optional<DialogInstruction> instruction = DialogLineRules::Read(trimmed)) {
-            if (instruction->Type == DialogInstructionType::PlayerSay) {
-                instruction->SelfName = fmt::format("__$_{0}_{1}", label, section->size() + 1);
+        DialogInstruction& instruction = section.emplace_back();
+        if (DialogLineRules::Read(trimmed, instruction)) {
+            if (instruction.Type == DialogInstructionType::PlayerSay) {
+                instruction.SelfName = fmt::format("__$_{0}_{1}", label, section.size());
             }
-            section->push_back(std::move(*instruction));
             continue;
         }
+        section.pop_back();
 
         // An indented line that fits no rule carries on what the actor was saying.
         const bool afterActorLine =
-            !section->empty() && section->back().Type == DialogInstructionType::ActorSays;
-        if (afterActorLine && IsWhiteSpace(line.front())) {
-            section->back().Lines += ' ';
-            section->back().Lines += EncodeUtf8(trimmed);
+            !section.empty() && section.back().Type == DialogInstructionType::ActorSays;
+        if (afterActorLine && IsWhiteSpace(FirstCodePoint(line))) {
+            section.back().Lines += ' ';
+            section.back().Lines += trimmed;
             continue;
         }
         throw InvalidOperationError("Unexpected line in dialog");
     }
+    finishSection();
 
     if (dialog->SectionOrder.empty()) {
         throw ArgumentOutOfRangeError("Dialog has no section");

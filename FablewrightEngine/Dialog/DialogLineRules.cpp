@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "FablewrightEngine/Dialog/ActorDialog.h"
 #include "FablewrightEngine/Utils/StringExtensions.h"
@@ -11,117 +12,151 @@ namespace FablewrightEngine {
 
 namespace {
 
-using Text = std::u32string_view;
-using StringExtensions::EncodeUtf8;
-using StringExtensions::IsWhiteSpace;
-using StringExtensions::IsWordChar;
+using Text = std::string_view;
 
-bool StartsWith(Text text, Text prefix) { return text.substr(0, prefix.size()) == prefix; }
+// The loader hands over valid UTF-8 only, so a code point's length follows from its first
+// byte, and an ASCII byte never sits inside a longer sequence: comparing single bytes with
+// ASCII characters is comparing code points.
+struct CodePoint {
+    char32_t Value;
+    std::size_t Length;
+};
+
+CodePoint At(Text text, std::size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80) return {lead, 1};
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t value = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        value = (value << 6) | (static_cast<unsigned char>(text[pos + k]) & 0x3F);
+    }
+    return {value, length};
+}
+
+// The code point that ends at end (end > 0).
+CodePoint Before(Text text, std::size_t end)
+{
+    std::size_t start = end - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return At(text, start);
+}
+
+bool IsWhiteSpace(CodePoint c) { return StringExtensions::IsWhiteSpace(c.Value); }
+bool IsWordChar(CodePoint c) { return StringExtensions::IsWordChar(c.Value); }
 
 std::size_t SkipWhiteSpace(Text text, std::size_t pos)
 {
-    while (pos < text.size() && IsWhiteSpace(text[pos])) ++pos;
+    while (pos < text.size()) {
+        const CodePoint c = At(text, pos);
+        if (!IsWhiteSpace(c)) break;
+        pos += c.Length;
+    }
     return pos;
 }
 
 std::size_t SkipWord(Text text, std::size_t pos)
 {
-    while (pos < text.size() && IsWordChar(text[pos])) ++pos;
+    while (pos < text.size()) {
+        const CodePoint c = At(text, pos);
+        if (!IsWordChar(c)) break;
+        pos += c.Length;
+    }
     return pos;
 }
 
 // Start of the run of word characters that ends at end (end itself when there is none).
 std::size_t WordStartBefore(Text text, std::size_t end)
 {
-    while (end > 0 && IsWordChar(text[end - 1])) --end;
+    while (end > 0) {
+        const CodePoint c = Before(text, end);
+        if (!IsWordChar(c)) break;
+        end -= c.Length;
+    }
     return end;
 }
 
 // keyword, white space, "[", a word, "]", then only white space: gives the word.
 std::optional<Text> BracketedWordAfter(Text line, Text keyword)
 {
-    if (!StartsWith(line, keyword)) return std::nullopt;
+    if (!line.starts_with(keyword)) return std::nullopt;
     const std::size_t open = SkipWhiteSpace(line, keyword.size());
-    if (open == keyword.size() || open >= line.size() || line[open] != U'[') return std::nullopt;
+    if (open == keyword.size() || open >= line.size() || line[open] != '[') return std::nullopt;
     const std::size_t wordEnd = SkipWord(line, open + 1);
-    if (wordEnd == open + 1 || wordEnd >= line.size() || line[wordEnd] != U']') {
+    if (wordEnd == open + 1 || wordEnd >= line.size() || line[wordEnd] != ']') {
         return std::nullopt;
     }
     if (SkipWhiteSpace(line, wordEnd + 1) != line.size()) return std::nullopt;
     return line.substr(open + 1, wordEnd - open - 1);
 }
 
-std::optional<DialogInstruction> FlagInstruction(Text line, Text keyword,
-                                                 DialogInstructionType type)
+bool FlagInstruction(Text line, Text keyword, DialogInstructionType type,
+                     DialogInstruction& instruction)
 {
     const std::optional<Text> word = BracketedWordAfter(line, keyword);
-    if (!word) return std::nullopt;
-    DialogInstruction instruction;
+    if (!word) return false;
     instruction.Type = type;
     (type == DialogInstructionType::Trigger ? instruction.EventName : instruction.Flag) =
-        EncodeUtf8(*word);
-    return instruction;
+        std::string(*word);
+    return true;
 }
 
-std::optional<DialogInstruction> ReadIfNot(Text line)
+bool ReadIfNot(Text line, DialogInstruction& instruction)
 {
-    return FlagInstruction(line, U"ifnot", DialogInstructionType::IfNot);
+    return FlagInstruction(line, "ifnot", DialogInstructionType::IfNot, instruction);
 }
 
-std::optional<DialogInstruction> ReadIf(Text line)
+bool ReadIf(Text line, DialogInstruction& instruction)
 {
-    return FlagInstruction(line, U"if", DialogInstructionType::If);
+    return FlagInstruction(line, "if", DialogInstructionType::If, instruction);
 }
 
-std::optional<DialogInstruction> ReadSet(Text line)
+bool ReadSet(Text line, DialogInstruction& instruction)
 {
-    return FlagInstruction(line, U"set", DialogInstructionType::Set);
+    return FlagInstruction(line, "set", DialogInstructionType::Set, instruction);
 }
 
-std::optional<DialogInstruction> ReadUnset(Text line)
+bool ReadUnset(Text line, DialogInstruction& instruction)
 {
-    return FlagInstruction(line, U"unset", DialogInstructionType::Unset);
+    return FlagInstruction(line, "unset", DialogInstructionType::Unset, instruction);
 }
 
-std::optional<DialogInstruction> ReadTrigger(Text line)
+bool ReadTrigger(Text line, DialogInstruction& instruction)
 {
-    return FlagInstruction(line, U"trigger", DialogInstructionType::Trigger);
+    return FlagInstruction(line, "trigger", DialogInstructionType::Trigger, instruction);
 }
 
 // "goto", white space, a word, then only white space.
-std::optional<DialogInstruction> ReadGoto(Text line)
+bool ReadGoto(Text line, DialogInstruction& instruction)
 {
-    constexpr Text keyword = U"goto";
-    if (!StartsWith(line, keyword)) return std::nullopt;
+    constexpr Text keyword = "goto";
+    if (!line.starts_with(keyword)) return false;
     const std::size_t wordStart = SkipWhiteSpace(line, keyword.size());
-    if (wordStart == keyword.size()) return std::nullopt;
+    if (wordStart == keyword.size()) return false;
     const std::size_t wordEnd = SkipWord(line, wordStart);
-    if (wordEnd == wordStart || SkipWhiteSpace(line, wordEnd) != line.size()) return std::nullopt;
-    DialogInstruction instruction;
+    if (wordEnd == wordStart || SkipWhiteSpace(line, wordEnd) != line.size()) return false;
     instruction.Type = DialogInstructionType::Goto;
-    instruction.Goto = EncodeUtf8(line.substr(wordStart, wordEnd - wordStart));
-    return instruction;
+    instruction.Goto = std::string(line.substr(wordStart, wordEnd - wordStart));
+    return true;
 }
 
 // Anything that begins with "exit": "exit now", "exits" and "exit: bye" alike.
-std::optional<DialogInstruction> ReadExit(Text line)
+bool ReadExit(Text line, DialogInstruction& instruction)
 {
-    if (!StartsWith(line, U"exit")) return std::nullopt;
-    DialogInstruction instruction;
+    if (!line.starts_with("exit")) return false;
     instruction.Type = DialogInstructionType::ExitDialog;
-    return instruction;
+    return true;
 }
 
 // A word directly followed by a colon: the speaker, then what is said.
-std::optional<DialogInstruction> ReadActorSays(Text line)
+bool ReadActorSays(Text line, DialogInstruction& instruction)
 {
     const std::size_t wordEnd = SkipWord(line, 0);
-    if (wordEnd == 0 || wordEnd >= line.size() || line[wordEnd] != U':') return std::nullopt;
-    DialogInstruction instruction;
+    if (wordEnd == 0 || wordEnd >= line.size() || line[wordEnd] != ':') return false;
     instruction.Type = DialogInstructionType::ActorSays;
-    instruction.Actor = EncodeUtf8(line.substr(0, wordEnd));
-    instruction.Lines = EncodeUtf8(DialogLineRules::Trim(line.substr(wordEnd + 1)));
-    return instruction;
+    instruction.Actor = std::string(line.substr(0, wordEnd));
+    instruction.Lines = std::string(DialogLineRules::Trim(line.substr(wordEnd + 1)));
+    return true;
 }
 
 // Option lines. After "@" and one white-space character comes the text, then optionally one
@@ -151,19 +186,19 @@ std::size_t ConditionsAtEnd(Text body, std::array<OptionCondition, 3>& found)
     std::size_t count = 0;
     found[count++] = {n, ConditionKind::None, {}};
     if (n == 0) return count;
-    const char32_t close = body[n - 1];
-    if (close != U']' && close != U'}') return count;
+    const char close = body[n - 1];
+    if (close != ']' && close != '}') return count;
     const std::size_t wordStart = WordStartBefore(body, n - 1);
     if (wordStart == n - 1 || wordStart == 0) return count;
     const Text word = body.substr(wordStart, n - 1 - wordStart);
     const std::size_t open = wordStart - 1;
-    if (close == U'}') {
-        if (body[open] == U'{') found[count++] = {open, ConditionKind::Meta, word};
+    if (close == '}') {
+        if (body[open] == '{') found[count++] = {open, ConditionKind::Meta, word};
         return count;
     }
-    if (body[open] != U'[') return count;
+    if (body[open] != '[') return count;
     found[count++] = {open, ConditionKind::Flag, word};
-    if (open > 0 && body[open - 1] == U'!') {
+    if (open > 0 && body[open - 1] == '!') {
         found[count++] = {open - 1, ConditionKind::NotFlag, word};
     }
     return count;
@@ -175,8 +210,11 @@ std::optional<OptionTarget> TargetEndingAt(Text body, std::size_t end)
     const std::size_t wordStart = WordStartBefore(body, end);
     if (wordStart == end) return std::nullopt;
     std::size_t arrowEnd = wordStart;
-    if (arrowEnd > 0 && IsWhiteSpace(body[arrowEnd - 1])) --arrowEnd;
-    if (arrowEnd < 2 || body[arrowEnd - 2] != U'-' || body[arrowEnd - 1] != U'>') {
+    if (arrowEnd > 0) {
+        const CodePoint c = Before(body, arrowEnd);
+        if (IsWhiteSpace(c)) arrowEnd -= c.Length;
+    }
+    if (arrowEnd < 2 || body[arrowEnd - 2] != '-' || body[arrowEnd - 1] != '>') {
         return std::nullopt;
     }
     return OptionTarget{arrowEnd - 2, body.substr(wordStart, end - wordStart)};
@@ -187,15 +225,19 @@ std::optional<OptionTarget> TargetEndingAt(Text body, std::size_t end)
 bool BeforeOptionalSpace(Text body, std::size_t& pos, bool take)
 {
     if (!take) return true;
-    if (pos == 0 || !IsWhiteSpace(body[pos - 1])) return false;
-    --pos;
+    if (pos == 0) return false;
+    const CodePoint c = Before(body, pos);
+    if (!IsWhiteSpace(c)) return false;
+    pos -= c.Length;
     return true;
 }
 
-std::optional<DialogInstruction> ReadOption(Text line)
+bool ReadOption(Text line, DialogInstruction& instruction)
 {
-    if (line.size() < 3 || line[0] != U'@' || !IsWhiteSpace(line[1])) return std::nullopt;
-    const Text body = line.substr(2);
+    if (line.size() < 2 || line[0] != '@') return false;
+    const CodePoint space = At(line, 1);
+    if (!IsWhiteSpace(space) || line.size() == 1 + space.Length) return false;
+    const Text body = line.substr(1 + space.Length);
 
     std::array<OptionCondition, 3> conditions{};
     const std::size_t conditionCount = ConditionsAtEnd(body, conditions);
@@ -226,30 +268,29 @@ std::optional<DialogInstruction> ReadOption(Text line)
         }
     }
 
-    DialogInstruction instruction;
     instruction.Type = DialogInstructionType::PlayerSay;
-    instruction.Lines = EncodeUtf8(body.substr(0, bestText));
-    instruction.Goto = EncodeUtf8(bestTarget.Word);
+    instruction.Lines = std::string(body.substr(0, bestText));
+    instruction.Goto = std::string(bestTarget.Word);
     switch (bestCondition.Kind) {
         case ConditionKind::None:
             break;
         case ConditionKind::Flag:
             instruction.Conditional = DialogInstructionConditional::IfTrue;
-            instruction.Flag = EncodeUtf8(bestCondition.Word);
+            instruction.Flag = std::string(bestCondition.Word);
             break;
         case ConditionKind::NotFlag:
             instruction.Conditional = DialogInstructionConditional::IfFalse;
-            instruction.Flag = EncodeUtf8(bestCondition.Word);
+            instruction.Flag = std::string(bestCondition.Word);
             break;
         case ConditionKind::Meta:
             instruction.Conditional =
-                ActorDialog::ParseConditional(EncodeUtf8(body.substr(bestCondition.Start)));
+                ActorDialog::ParseConditional(body.substr(bestCondition.Start));
             break;
     }
-    return instruction;
+    return true;
 }
 
-using Rule = std::optional<DialogInstruction> (*)(Text);
+using Rule = bool (*)(Text, DialogInstruction&);
 
 // Read top to bottom; the first rule that fits wins.
 constexpr std::array<Rule, 9> Rules{
@@ -259,21 +300,24 @@ constexpr std::array<Rule, 9> Rules{
 
 }  // namespace
 
-std::u32string_view DialogLineRules::Trim(std::u32string_view line)
+std::string_view DialogLineRules::Trim(std::string_view line)
 {
-    std::size_t begin = 0;
+    const std::size_t begin = SkipWhiteSpace(line, 0);
     std::size_t end = line.size();
-    while (begin < end && IsWhiteSpace(line[begin])) ++begin;
-    while (end > begin && IsWhiteSpace(line[end - 1])) --end;
+    while (end > begin) {
+        const CodePoint c = Before(line, end);
+        if (!IsWhiteSpace(c)) break;
+        end -= c.Length;
+    }
     return line.substr(begin, end - begin);
 }
 
-std::optional<DialogInstruction> DialogLineRules::Read(std::u32string_view trimmedLine)
+bool DialogLineRules::Read(std::string_view trimmedLine, DialogInstruction& instruction)
 {
     for (const Rule rule : Rules) {
-        if (std::optional<DialogInstruction> instruction = rule(trimmedLine)) return instruction;
+        if (rule(trimmedLine, instruction)) return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 }  // namespace FablewrightEngine

@@ -181,7 +181,34 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"Labels", ":main\n: main\n:\n:Main\n  :indented label\n",
                    ":main\n: main\n:\n:Main\n:indented label\n"},
         ScriptCase{"CommentsAnywhere", "  # indented comment first\n:a\n#x\n    #y\nexit\n",
-                   ":a\n  ExitDialog\n"}),
+                   ":a\n  ExitDialog\n"},
+        // White space and word characters of several bytes (no-break and ideographic spaces,
+        // a line separator, accented and astral letters) count as one character each, in
+        // every rule, at both ends of a line and at the start of a continuation.
+        ScriptCase{"MultiByteSpaceAndWords",
+                   ":\xC3\xA9t\xC3\xA9\n"
+                   "\xE3\x80\x80ma\xC3\xAF"
+                   "d: Bonjour\xC2\xA0\n"
+                   "\xE3\x80\x80\xC3\xA7"
+                   "a va\xE2\x80\xA8\n"
+                   "set\xC2\xA0[caf\xC3\xA9]\n"
+                   "goto\xE3\x80\x80\xF0\x9D\x92\x9C\n"
+                   "@\xC2\xA0Qu\xC3\xA9?\xC2\xA0->\xC2\xA0"
+                   "fin\xE3\x80\x80![dr\xC3\xA2peau]\n"
+                   "@\xE2\x80\xA8x\xC2\xA0{once}\n",
+                   ":\xC3\xA9t\xC3\xA9\n"
+                   "  ActorSays Actor='ma\xC3\xAF"
+                   "d' Lines='Bonjour \xC3\xA7"
+                   "a va'\n"
+                   "  Set Flag='caf\xC3\xA9'\n"
+                   "  Goto Goto='\xF0\x9D\x92\x9C'\n"
+                   "  PlayerSay Flag='dr\xC3\xA2peau' Cond=IfFalse Lines='Qu\xC3\xA9?' Goto='fin' "
+                   "Self='__$_\xC3\xA9t\xC3\xA9_4'\n"
+                   "  PlayerSay Cond=Once Lines='x' Self='__$_\xC3\xA9t\xC3\xA9_5'\n"},
+        // A replaced byte is no word character: it ends the speaker's word.
+        ScriptCase{"InvalidByteEndsWord", ":a\nmaid: hi\n  ma\xFFid: there\n@ go ->x\xFF\n",
+                   ":a\n  ActorSays Actor='maid' Lines='hi ma\xEF\xBF\xBDid: there'\n"
+                   "  PlayerSay Lines='go ->x\xEF\xBF\xBD' Self='__$_a_2'\n"}),
     [](const testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
 
 TEST(DialogLoadTest, ReadsAStreamToItsEnd)
