@@ -74,9 +74,13 @@ std::unique_ptr<ActorDialog> ActorDialog::Load(std::istream& stream)
 
 std::unique_ptr<ActorDialog> ActorDialog::Load(std::string_view bytes)
 {
-    // Ill-formed bytes become U+FFFD once here, so the scanners only ever see valid UTF-8.
-    const std::string sanitized = StringExtensions::SanitizeUtf8(bytes);
-    std::string_view text = sanitized;
+    // Ill-formed bytes become U+FFFD once here, so the scanners only ever see valid UTF-8; a
+    // script of ASCII only, the usual case, needs no copy for that.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) < 0x80;
+    });
+    const std::string sanitized = ascii ? std::string() : StringExtensions::SanitizeUtf8(bytes);
+    std::string_view text = ascii ? bytes : std::string_view(sanitized);
     if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
 
     auto dialog = std::make_unique<ActorDialog>();
@@ -114,7 +118,7 @@ std::unique_ptr<ActorDialog> ActorDialog::Load(std::string_view bytes)
         DialogInstruction& instruction = section.emplace_back();
         if (DialogLineRules::Read(trimmed, instruction)) {
             if (instruction.Type == DialogInstructionType::PlayerSay) {
-                instruction.SelfName = fmt::format("__$_{0}_{1}", label, section.size());
+                instruction.SelfName = "__$_" + label + '_' + std::to_string(section.size());
             }
             continue;
         }
