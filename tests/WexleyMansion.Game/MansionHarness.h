@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "FablewrightEngine/Engine.h"
 #include "FablewrightEngine/GameContext.h"
@@ -14,6 +15,24 @@
 #include "WexleyMansion.Game/Game.h"
 
 namespace WexleyMansion::Game::Testing {
+
+// The screen as the player reads it: the in-memory terminal's colour marks ("<grey>") dropped.
+inline std::string WithoutColourMarks(const std::string& shown)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i] == '<') {
+            std::size_t end = i + 1;
+            while (end < shown.size() && shown[end] >= 'a' && shown[end] <= 'z') ++end;
+            if (end < shown.size() && end > i + 1 && shown[end] == '>') {
+                i = end;
+                continue;
+            }
+        }
+        plain += shown[i];
+    }
+    return plain;
+}
 
 // How much of the mansion the engine builds: all of it, or only the common items, for tests
 // that place their own rooms and objects.
@@ -46,9 +65,12 @@ private:
 
 class MansionHarness {
 public:
-    explicit MansionHarness(World world = World::Whole)
+    // A clock, when given, is in force before the engine starts the play timer.
+    explicit MansionHarness(World world = World::Whole,
+                            FablewrightEngine::GameContext::ClockFunction clock = nullptr)
     {
         FablewrightEngine::GameContext::Instance().ResetForTests();
+        FablewrightEngine::GameContext::Instance().Clock = std::move(clock);
         Terminal.IsInputTerminal = false;
         Terminal.IsOutputTerminal = false;
         FablewrightEngine::IGameLib& game = world == World::Whole

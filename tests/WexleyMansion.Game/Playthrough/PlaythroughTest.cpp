@@ -19,27 +19,10 @@ namespace {
 
 using Playthrough::Step;
 using Playthrough::StepKind;
+using Testing::WithoutColourMarks;
 
 // How often the walkthrough's maid may be waited for before the game counts as stuck.
 constexpr int MaxLooksForTheMaid = 300;
-
-// The in-memory screen marks colour changes as "<yellow>"; the walkthrough quotes plain text.
-std::string WithoutColourMarks(const std::string& shown)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (shown[i] == '<') {
-            std::size_t end = i + 1;
-            while (end < shown.size() && shown[end] >= 'a' && shown[end] <= 'z') ++end;
-            if (end < shown.size() && end > i + 1 && shown[end] == '>') {
-                i = end;
-                continue;
-            }
-        }
-        plain += shown[i];
-    }
-    return plain;
-}
 
 enum class SaveWay {
     Never,

@@ -28,6 +28,7 @@ namespace {
 namespace FW = FablewrightEngine;
 using F = FW::ItemFlags;
 using S = FW::ItemState;
+using Testing::WithoutColourMarks;
 using Testing::WorldRow;
 
 constexpr F Decoration = F::Fixed | F::Silent;
@@ -245,26 +246,6 @@ TEST(SecondFloorWorldTest, DoorsAndThePassageStandInEveryRoomThatLeadsToThem)
         }
         EXPECT_EQ(holders, linked.Rooms) << linked.Door;
     }
-}
-
-// The screen as the player reads it: the terminal's colour changes ("<grey>") take no room.
-std::string WithoutColourMarks(const std::string& shown)
-{
-    std::string seen;
-    for (std::size_t at = 0; at < shown.size(); ++at) {
-        if (shown[at] == '<') {
-            const std::size_t end = shown.find('>', at);
-            if (end != std::string::npos && end > at + 1 &&
-                std::all_of(shown.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                            shown.begin() + static_cast<std::ptrdiff_t>(end),
-                            [](char ch) { return ch >= 'a' && ch <= 'z'; })) {
-                at = end;
-                continue;
-            }
-        }
-        seen += shown[at];
-    }
-    return seen;
 }
 
 class SecondFloorPlayTest : public ::testing::Test {
