@@ -3,6 +3,12 @@
 if(BUILD_TESTING)
     set(FW_WALKTHROUGH ${PROJECT_SOURCE_DIR}/tests/playthrough/walkthrough.txt)
     target_compile_definitions(WexleyMansionGameTests PRIVATE FW_WALKTHROUGH_FILE="${FW_WALKTHROUGH}")
+    # The tour plays the game again, looking at everything, and its output must equal the
+    # approved transcript; a differing run leaves its output in the build tree.
+    target_compile_definitions(WexleyMansionGameTests PRIVATE
+        FW_TOUR_FILE="${PROJECT_SOURCE_DIR}/tests/playthrough/tour.txt"
+        FW_TOUR_APPROVED_FILE="${PROJECT_SOURCE_DIR}/tests/playthrough/tour.approved.txt"
+        FW_TOUR_ACTUAL_FILE="${CMAKE_BINARY_DIR}/tests/tour.actual.txt")
 
     add_executable(PlaythroughDriver ${PROJECT_SOURCE_DIR}/tests/playthrough/PlaythroughDriver.cpp)
     target_include_directories(PlaythroughDriver PRIVATE ${PROJECT_SOURCE_DIR})
