@@ -99,6 +99,13 @@ void Engine::DropRetired()
     retiredStates.clear();
 }
 
+Engine::KeepRetired::KeepRetired(Engine& engine) : engine(engine) { ++engine.processInputDepth; }
+
+Engine::KeepRetired::~KeepRetired()
+{
+    if (--engine.processInputDepth == 0) engine.DropRetired();
+}
+
 void Engine::StartNewGame(bool prompt)
 {
     Say(context->Game->Introduction());
@@ -111,14 +118,7 @@ void Engine::ProcessInput(const std::optional<std::string>& input)
 {
     // A handler of a world that a restart or restore replaced may still be running below us;
     // the replaced world goes only once the outermost input is done.
-    struct DepthGuard {
-        Engine& engine;
-        explicit DepthGuard(Engine& e) : engine(e) { ++engine.processInputDepth; }
-        ~DepthGuard()
-        {
-            if (--engine.processInputDepth == 0) engine.DropRetired();
-        }
-    } guard(*this);
+    const KeepRetired keep(*this);
 
     const bool blank = !input || StringExtensions::IsNullOrWhiteSpace(*input);
     if (!blank || parseMode == EngineParseMode::WaitForReturn) {

@@ -112,6 +112,19 @@ public:
     void ParseDialogInput(const std::string& input);
 
 private:
+    // While one lives, what a restart, a restore or a new conversation replaces is kept; the
+    // outermost one drops it. Held by every input and every conversation run.
+    class KeepRetired {
+    public:
+        explicit KeepRetired(Engine& engine);
+        ~KeepRetired();
+        KeepRetired(const KeepRetired&) = delete;
+        KeepRetired& operator=(const KeepRetired&) = delete;
+
+    private:
+        Engine& engine;
+    };
+
     void ActOnInput(const std::string& input);
     void ShowPromptOfMode();
     void DropRetired();
@@ -120,10 +133,12 @@ private:
     IDebugService* debug = nullptr;
     EngineParseMode parseMode = EngineParseMode::Normal;
     std::unique_ptr<VerbFilters> verbFilters;
-    // Game states replaced while an input is handled; a handler of the old world may still be
-    // on the stack, so they are dropped only when ProcessInput returns.
+    // Game states and conversations replaced while an input is handled or a conversation runs;
+    // a handler of the old world, or the old runner itself, may still be on the stack, so they
+    // are dropped only when the outermost KeepRetired ends.
     std::vector<std::unique_ptr<GameState>> retiredStates;
     std::vector<std::unique_ptr<EngineDialogRunner>> retiredDialogs;
+    // Inputs and conversation runs under way (a conversation may run outside an input).
     int processInputDepth = 0;
 };
 

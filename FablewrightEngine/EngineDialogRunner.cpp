@@ -26,12 +26,14 @@ Actor& Speaker(const ActorDialog& dialog)
     return *dialog.Actor;
 }
 
-void Say(const std::string& text)
+Engine& RunningEngine()
 {
     Engine* engine = GameContext::Instance().Engine;
     if (engine == nullptr) throw InvalidOperationError("A conversation needs a running engine");
-    engine->Say(text);
+    return *engine;
 }
+
+void Say(const std::string& text) { RunningEngine().Say(text); }
 
 }  // namespace
 
@@ -44,6 +46,12 @@ std::map<int32_t, std::string> EngineDialogRunner::CurrentOptions() const
     std::map<int32_t, std::string> options;
     for (const auto& [number, option] : dialogOptions) options.emplace(number, option.Lines);
     return options;
+}
+
+bool EngineDialogRunner::IsEnginesConversation() const
+{
+    const Engine& engine = RunningEngine();
+    return engine.CurrentDialog.get() == this && engine.ParseMode() == EngineParseMode::Dialog;
 }
 
 bool EngineDialogRunner::IsOffered(const DialogInstruction& option) const
@@ -110,6 +118,9 @@ void EngineDialogRunner::RunOnce()
                 break;
             case DialogInstructionType::Trigger:
                 Speaker(dialog).OnEvent(instruction.EventName);
+                // The actor's answer may have started another conversation, ended the game or
+                // replaced the world; this conversation is then over and says no more.
+                if (!IsEnginesConversation()) return;
                 break;
             case DialogInstructionType::Unknown:
                 break;

@@ -29,13 +29,16 @@ public:
     std::map<int32_t, std::string> CurrentOptions() const;
 
     // Runs the script from the cursor to the end of the section it comes to, collecting the
-    // options on offer.
+    // options on offer. A trigger whose answer takes the engine out of this conversation ends
+    // the run at once.
     void RunOnce();
     // False when no option has that number; otherwise says the option and moves to its target.
     bool ProcessSelection(int32_t selection);
 
 private:
     bool IsOffered(const DialogInstruction& option) const;
+    // This runner is the engine's conversation under way, and the engine still in dialog mode.
+    bool IsEnginesConversation() const;
 
     ActorDialog& dialog;
     std::map<int32_t, DialogInstruction> dialogOptions;

@@ -16,6 +16,8 @@ CircuitBreaker::CircuitBreaker() : Item(ClassName)
     ShortDescription = "circuit breaker";
     LongDescription = "Looks like a replacement circuit breaker.";
     ScoreForPickingUp = 1;
+    // The cellar's lights need it, so it must not be lost if it is put down in their dark.
+    Flags |= ItemFlags::VisibleInDarkness;
 }
 
 bool CircuitBreaker::OnUseWith(Item& indirectObject)

@@ -15,7 +15,7 @@ CoatOfLordWexley::CoatOfLordWexley() : Wearable(ClassName)
     ShortDescription = "black coat";
     LongDescription =
         "A long black coat, well insulated against rain and winter. On the inside there is a "
-        "large white label that says \"{yellow}Property of Lord Wexley.{}\".";
+        "large white label that says {yellow}\"Property of Lord Wexley.\"{}.";
 }
 
 namespace {

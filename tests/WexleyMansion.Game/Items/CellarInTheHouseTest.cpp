@@ -1,8 +1,10 @@
 // The cellar in the built mansion: down through the kitchen's trapdoor, the light switch with
-// and without power, and the wine-cellar door with its key.
+// and without power, what its lights need left in its dark, and the wine-cellar door with its key.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FablewrightEngine/FluentGameDSL/DSL.h"
 #include "FablewrightEngine/GameEntities/ItemState.h"
@@ -10,6 +12,7 @@
 #include "FablewrightEngine/GameEntities/Room.h"
 #include "FablewrightEngine/GameState.h"
 #include "WexleyMansion.Game/Items/Cellar/WineCellarDoor.h"
+#include "WexleyMansion.Game/Items/GroundFloor/CircuitBreaker.h"
 #include "WexleyMansion.Game/Items/GroundFloor/WineCellarKey.h"
 #include "tests/WexleyMansion.Game/MansionHarness.h"
 
@@ -79,6 +82,60 @@ TEST_F(CellarInTheHouse, TheSwitchLightsTheFourRoomsOnlyOnceThePowerIsBack)
     EXPECT_TRUE(EndsWith(off, "The lights go out and it is now dark in the cellar.\n\n>")) << off;
     for (const char* room : {"Cellar", "Larder", "RootCellar", "WineCellar"})
         EXPECT_FALSE(Lit(room)) << room;
+}
+
+// The breaker, and the notice board with the fuse box's code on its yellow note, are what the
+// lights need; each way of leaving them in the dark cellar must still let the player light it.
+TEST(CellarInTheDark, WhatTheLightsNeedIsNotLostInTheirDark)
+{
+    struct Case {
+        const char* Name;
+        std::vector<std::string> LeaveInTheDark;
+        const char* LeftInTheCellar;
+        // A line typed in the dark, and what it must show.
+        std::pair<std::string, std::string> GetBack;
+    };
+    const Case cases[] = {
+        {"dropped breaker",
+         {"drop breaker"},
+         "CircuitBreaker",
+         {"take breaker", "You take the circuit breaker."}},
+        {"breaker in the dropped notice board",
+         {"put breaker into board", "drop board"},
+         "notice board",
+         {"take breaker", "You take the circuit breaker."}},
+        {"notice board with the unread note",
+         {"drop board"},
+         "notice board",
+         {"read yellow note", "code for circuit breaker box is 305762."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Testing::MansionHarness mansion;
+        FW::GameState& state = mansion.State();
+        state.PutPlayerInLocation("Kitchen");
+        FW::DSL::AddContainedItem(state.Player, state.Find<CircuitBreaker>());
+        FW::DSL::AddContainedItem(state.Player, state.Find<FW::Item>("notice board"));
+        mansion.Type("open trapdoor");
+        mansion.Type("down");
+        ASSERT_EQ(state.Player->Location->InternalId, "Cellar");
+        for (const std::string& line : c.LeaveInTheDark) mansion.Type(line);
+        EXPECT_EQ(state.FindObject(c.LeftInTheCellar)->Container, state.Player->Location);
+        const std::string back = mansion.Type(c.GetBack.first);
+        EXPECT_TRUE(Contains(back, c.GetBack.second)) << back;
+
+        for (const char* line : {"up", "south", "enter 305762 on keypad", "open box"}) {
+            mansion.Type(line);
+        }
+        const std::string fitted = mansion.Type("put breaker into box");
+        EXPECT_TRUE(Contains(fitted, "It clicks into place.")) << fitted;
+        mansion.Type("north");
+        mansion.Type("down");
+        const std::string lit = mansion.Type("turn on switch");
+        EXPECT_TRUE(Contains(lit, "The lights turn on.")) << lit;
+        mansion.Type("north");
+        EXPECT_EQ(state.Player->Location->InternalId, "Larder");
+    }
 }
 
 TEST_F(CellarInTheHouse, TheWineCellarKeyUnlocksItsDoorForOnePointOnce)

@@ -309,6 +309,16 @@ TEST_F(SecondFloorPlayTest, NothingFillsAtTheSecondFloorsTap)
     EXPECT_EQ(state.Find<CupOfWater>()->Container, nullptr);
 }
 
+TEST_F(SecondFloorPlayTest, TheCoatsLabelReadsInYellowWithItsQuotesAndNoTags)
+{
+    mansion.Terminal.IsOutputTerminal = true;
+    In("DressingRoom", "open closet");
+    // The closing tag before the full stop leaves the stop grey; the words between stay as typed.
+    EXPECT_EQ(mansion.Type("examine coat"),
+              "A long black coat, well insulated against rain and winter. On the inside there \n"
+              "is a large white label that says <yellow>\"Property of Lord Wexley.\"<grey>. \n\n>");
+}
+
 TEST_F(SecondFloorPlayTest, GalleryPaintingsNameTheirSconcesAndFitTheScreen)
 {
     struct Case {
