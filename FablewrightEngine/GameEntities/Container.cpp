@@ -9,6 +9,7 @@
 #include "FablewrightEngine/GameEntities/Door.h"
 #include "FablewrightEngine/GameState.h"
 #include "FablewrightEngine/GameStateData.h"
+#include "FablewrightEngine/Utils/EnglishList.h"
 #include "FablewrightEngine/Utils/Errors.h"
 #include "FablewrightEngine/Utils/StringExtensions.h"
 
@@ -188,18 +189,20 @@ void Container::DescribeContents()
         opening = "Behind the " + ShortDescription + " you see";
     if (HasFlag(ItemFlags::UnderContainer)) opening = "Under the " + ShortDescription + " you see";
 
-    std::vector<const Item*> listed;
-    for (const Item* item : *Contents) {
-        if (dynamic_cast<const Actor*>(item) == nullptr && !item->HasFlag(ItemFlags::Silent))
-            listed.push_back(item);
-    }
-    if (listed.empty()) return;
+    const std::string listing = ListContents();
+    if (!listing.empty()) Say(opening + " " + listing + ".");
+}
 
-    std::string sentence = opening + " a " + listed.front()->ShortDescription;
-    for (std::size_t i = 1; i < listed.size(); ++i) {
-        sentence += (i + 1 == listed.size() ? " and a " : ", a ") + listed[i]->ShortDescription;
+std::string Container::ListContents() const
+{
+    std::vector<std::string> listed;
+    if (Contents) {
+        for (const Item* item : *Contents) {
+            if (dynamic_cast<const Actor*>(item) == nullptr && !item->HasFlag(ItemFlags::Silent))
+                listed.push_back("a " + item->ShortDescription);
+        }
     }
-    Say(sentence + ".");
+    return JoinEnglishList(listed);
 }
 
 }  // namespace FablewrightEngine

@@ -46,6 +46,11 @@ public:
     bool Contains(const Item& item) const;
     // One sentence listing what the container holds.
     void DescribeContents();
+
+protected:
+    // "a X, a Y and a Z" for the held objects a listing names (no actors, nothing Silent), each
+    // by its ShortDescription; "" when there is none.
+    std::string ListContents() const;
 };
 
 }  // namespace FablewrightEngine
