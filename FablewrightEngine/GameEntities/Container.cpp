@@ -17,22 +17,6 @@ namespace FablewrightEngine {
 
 using StringExtensions::Capitalize;
 
-namespace {
-
-// Whether the item lies inside the container, at any depth.
-bool Holds(const Container& container, const Item& item)
-{
-    if (!container.Contents) return false;
-    for (const Item* held : *container.Contents) {
-        if (held == &item) return true;
-        const auto* inner = dynamic_cast<const Container*>(held);
-        if (inner != nullptr && Holds(*inner, item)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 Container::Container(std::string internalId) : Item(std::move(internalId))
 {
     Flags = ItemFlags::InContainer | ItemFlags::Silent;
@@ -129,7 +113,7 @@ void Container::AddContent(Item& item, bool removeFromPreviousLocation)
         throw InvalidOperationError("Cannot put '" + InternalId + "' into itself");
     }
     if (const auto* asContainer = dynamic_cast<const Container*>(&item);
-        asContainer != nullptr && Holds(*asContainer, *this)) {
+        asContainer != nullptr && asContainer->Holds(*this)) {
         throw InvalidOperationError("Cannot put '" + item.InternalId + "' into '" + InternalId +
                                     "', which it holds");
     }
@@ -176,6 +160,17 @@ bool Container::CanSeeContent()
 bool Container::Contains(const Item& item) const
 {
     return Contents && std::ranges::find(*Contents, &item) != Contents->end();
+}
+
+bool Container::Holds(const Item& item) const
+{
+    if (!Contents) return false;
+    for (const Item* held : *Contents) {
+        if (held == &item) return true;
+        const auto* inner = dynamic_cast<const Container*>(held);
+        if (inner != nullptr && inner->Holds(item)) return true;
+    }
+    return false;
 }
 
 void Container::DescribeContents()

@@ -44,6 +44,8 @@ public:
     // Whether at least one held object can be seen.
     bool CanSeeContent();
     bool Contains(const Item& item) const;
+    // Whether the item lies inside, directly or inside what is held, at any depth.
+    bool Holds(const Item& item) const;
     // One sentence listing what the container holds.
     void DescribeContents();
 

@@ -216,19 +216,6 @@ PlayerActor& ThePlayer(GameState& game)
     return *game.Player;
 }
 
-// Whether the item lies inside the container, at any depth.
-bool IsInside(const Item& item, const Container& container)
-{
-    if (!container.Contents) return false;
-    for (const Item* held : *container.Contents) {
-        if (held == &item) return true;
-        if (const auto* inner = dynamic_cast<const Container*>(held);
-            inner && IsInside(item, *inner))
-            return true;
-    }
-    return false;
-}
-
 // Putting onto and into differ only in the receiver's kind and the words.
 bool PutOnOrIn(Item& self, Item& indirectObject, ItemFlags kind, const std::string& preposition,
                const std::string& already)
@@ -243,7 +230,7 @@ bool PutOnOrIn(Item& self, Item& indirectObject, ItemFlags kind, const std::stri
                           ".");
     } else if (dynamic_cast<Actor*>(&self) != nullptr ||
                dynamic_cast<Actor*>(&indirectObject) != nullptr || &indirectObject == &self ||
-               (asContainer != nullptr && IsInside(indirectObject, *asContainer))) {
+               (asContainer != nullptr && asContainer->Holds(indirectObject))) {
         // An actor would leave its room while still standing in it, an actor never gives back
         // what it holds, and a thing put into itself would vanish from play.
         Item::Say(cannot);
