@@ -254,4 +254,10 @@ void GameState::PutPlayerInLocation(const std::string& locationInternalId)
 
 void GameState::PutPlayerInStartLocation() { PutPlayerInLocation(context.Game->StartroomName()); }
 
+PlayerActor& GameState::ThePlayer() const
+{
+    if (Player == nullptr) throw InvalidOperationError("The game has no player yet");
+    return *Player;
+}
+
 }  // namespace FablewrightEngine

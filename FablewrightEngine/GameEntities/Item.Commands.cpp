@@ -210,17 +210,11 @@ bool Item::HandleCommand(const CommandContext& ctx)
 
 namespace {
 
-PlayerActor& ThePlayer(GameState& game)
-{
-    if (game.Player == nullptr) throw InvalidOperationError("The game has no player yet");
-    return *game.Player;
-}
-
 // Putting onto and into differ only in the receiver's kind and the words.
 bool PutOnOrIn(Item& self, Item& indirectObject, ItemFlags kind, const std::string& preposition,
                const std::string& already)
 {
-    PlayerActor& player = ThePlayer(self.GameState());
+    PlayerActor& player = self.GameState().ThePlayer();
     auto* receiver = dynamic_cast<Container*>(&indirectObject);
     const std::string cannot = "You cannot put " + self.TheDesc() + " " + preposition + " " +
                                indirectObject.TheDesc() + ".";
@@ -340,7 +334,7 @@ bool Item::OnPickUp() { return OnTake(); }
 
 bool Item::OnTake()
 {
-    PlayerActor& player = ThePlayer(GameState());
+    PlayerActor& player = GameState().ThePlayer();
     if (dynamic_cast<Actor*>(this) != nullptr) {
         Say(Capitalize(TheDesc()) +
             " does not want to get picked up by you or anyone else for that matter.");
@@ -363,7 +357,7 @@ bool Item::OnTake()
 
 bool Item::OnGiveTo(Item& indirectObject)
 {
-    PlayerActor& player = ThePlayer(GameState());
+    PlayerActor& player = GameState().ThePlayer();
     auto* receiver = dynamic_cast<Actor*>(&indirectObject);
     if (dynamic_cast<Actor*>(this) != nullptr) {
         Say("You cannot give away " + TheDesc() + ".");
@@ -384,7 +378,7 @@ bool Item::OnGiveTo(Item& indirectObject)
 
 bool Item::OnDrop()
 {
-    PlayerActor& player = ThePlayer(GameState());
+    PlayerActor& player = GameState().ThePlayer();
     if (Container == &player) {
         FablewrightEngine::Container* room = player.Item::Container;
         if (room == nullptr) throw InvalidOperationError("The player stands nowhere");
@@ -598,7 +592,7 @@ bool Item::OnTurnTo(int32_t /*direction*/, int32_t /*setting*/)
 bool Item::OnEnter()
 {
     if (EntryDirection != RoomDirections::None) {
-        ThePlayer(GameState()).Move(EntryDirection);
+        GameState().ThePlayer().Move(EntryDirection);
     } else {
         Say("I don't know how to enter " + TheDesc() + ".");
     }
