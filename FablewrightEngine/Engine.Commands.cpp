@@ -17,6 +17,7 @@
 #include "FablewrightEngine/GameEntities/ItemFlags.h"
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameState.h"
+#include "FablewrightEngine/Utils/EnglishList.h"
 
 namespace FablewrightEngine {
 
@@ -155,13 +156,10 @@ std::vector<Item*> Engine::FindCommonTargets(Container* location, int32_t noun,
 void Engine::HandleMultipleObjects(const std::vector<Item*>& foundObjects,
                                    const ParsedCommand& parsedCommand, bool isIndirectObject)
 {
-    std::string question = "Which do you mean, the ";
-    for (std::size_t i = 0; i + 1 < foundObjects.size(); ++i) {
-        if (i > 0) question += ", the ";
-        question += foundObjects[i]->ShortDescription;
-    }
-    question += " or the " + foundObjects.back()->ShortDescription + "?";
-    Say(question);
+    std::vector<std::string> names;
+    names.reserve(foundObjects.size());
+    for (const Item* item : foundObjects) names.push_back("the " + item->ShortDescription);
+    Say("Which do you mean, " + JoinEnglishList(names, "or") + "?");
     PreviousParsedCommand = std::make_unique<ParsedCommand>(parsedCommand);
     SetParseMode(isIndirectObject ? EngineParseMode::MultiTargetIndirectObject
                                   : EngineParseMode::MultiTargetObject);

@@ -65,16 +65,9 @@ void GameState::RegisterItem(std::unique_ptr<Item> object, const std::vector<std
     items.push_back(item);
     Register(item);
     GameDictionary& dictionary = *context.Dictionary;
-    std::vector<int32_t> nounIds;
-    nounIds.reserve(nouns.size());
-    for (const std::string& noun : nouns) nounIds.push_back(dictionary.AddNoun(noun));
-    std::vector<int32_t> adjectiveIds;
-    adjectiveIds.reserve(adjectives.size());
-    for (const std::string& adjective : adjectives) {
-        adjectiveIds.push_back(dictionary.AddAdjective(adjective));
-    }
-    item->Nouns = std::move(nounIds);
-    item->Adjectives = std::move(adjectiveIds);
+    // Nouns before adjectives: the new words take their ids in this order.
+    item->Nouns = dictionary.AddNouns(nouns);
+    item->Adjectives = dictionary.AddAdjectives(adjectives);
 }
 
 void GameState::RegisterActor(Actor* actor, std::unique_ptr<Item> object,
@@ -84,10 +77,7 @@ void GameState::RegisterActor(Actor* actor, std::unique_ptr<Item> object,
     ownedObjects.push_back(std::move(object));
     actors.push_back(actor);
     Register(item);
-    GameDictionary& dictionary = *context.Dictionary;
-    std::vector<int32_t> nounIds;
-    for (const std::string& noun : nouns) nounIds.push_back(dictionary.AddNoun(noun));
-    item->Nouns = std::move(nounIds);
+    item->Nouns = context.Dictionary->AddNouns(nouns);
 }
 
 void GameState::FileCommonItem(Item* item)
@@ -253,5 +243,11 @@ void GameState::PutPlayerInLocation(const std::string& locationInternalId)
 }
 
 void GameState::PutPlayerInStartLocation() { PutPlayerInLocation(context.Game->StartroomName()); }
+
+PlayerActor& GameState::ThePlayer() const
+{
+    if (Player == nullptr) throw InvalidOperationError("The game has no player yet");
+    return *Player;
+}
 
 }  // namespace FablewrightEngine

@@ -143,6 +143,8 @@ public:
     void SetupPlayer();
     void PutPlayerInLocation(const std::string& locationInternalId);
     void PutPlayerInStartLocation();
+    // The player; InvalidOperationError while SetupPlayer has not run.
+    PlayerActor& ThePlayer() const;
 
     // Timed events. Keys are GenerateInternalName(owner id, event name); setting an existing key
     // replaces its event in place.

@@ -25,12 +25,6 @@ std::vector<Item*> KeepCarried(const std::vector<Item*>& foundObjects, const Pla
     return kept;
 }
 
-const PlayerActor& ThePlayer(const GameState& state)
-{
-    if (state.Player == nullptr) throw InvalidOperationError("The game has no player yet");
-    return *state.Player;
-}
-
 }  // namespace
 
 VerbFilters::VerbFilters()
@@ -50,14 +44,14 @@ void VerbFilters::Register(int32_t verb, VerbFilter filter) { filters[verb] = st
 
 std::vector<Item*> VerbFilters::TakeFilter(int32_t, const std::vector<Item*>& foundObjects)
 {
-    std::vector<Item*> kept = KeepCarried(foundObjects, ThePlayer(GameState()), false);
+    std::vector<Item*> kept = KeepCarried(foundObjects, GameState().ThePlayer(), false);
     if (kept.empty()) Engine().Say("You already have every such object in your posession.");
     return kept;
 }
 
 std::vector<Item*> VerbFilters::DropFilter(int32_t, const std::vector<Item*>& foundObjects)
 {
-    std::vector<Item*> kept = KeepCarried(foundObjects, ThePlayer(GameState()), true);
+    std::vector<Item*> kept = KeepCarried(foundObjects, GameState().ThePlayer(), true);
     if (kept.empty()) {
         Engine().Say("You do not have any such object with you, so dropping is not an option.");
     }

@@ -9,28 +9,13 @@
 #include "FablewrightEngine/GameEntities/Door.h"
 #include "FablewrightEngine/GameState.h"
 #include "FablewrightEngine/GameStateData.h"
+#include "FablewrightEngine/Utils/EnglishList.h"
 #include "FablewrightEngine/Utils/Errors.h"
 #include "FablewrightEngine/Utils/StringExtensions.h"
 
 namespace FablewrightEngine {
 
 using StringExtensions::Capitalize;
-
-namespace {
-
-// Whether the item lies inside the container, at any depth.
-bool Holds(const Container& container, const Item& item)
-{
-    if (!container.Contents) return false;
-    for (const Item* held : *container.Contents) {
-        if (held == &item) return true;
-        const auto* inner = dynamic_cast<const Container*>(held);
-        if (inner != nullptr && Holds(*inner, item)) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 Container::Container(std::string internalId) : Item(std::move(internalId))
 {
@@ -128,7 +113,7 @@ void Container::AddContent(Item& item, bool removeFromPreviousLocation)
         throw InvalidOperationError("Cannot put '" + InternalId + "' into itself");
     }
     if (const auto* asContainer = dynamic_cast<const Container*>(&item);
-        asContainer != nullptr && Holds(*asContainer, *this)) {
+        asContainer != nullptr && asContainer->Holds(*this)) {
         throw InvalidOperationError("Cannot put '" + item.InternalId + "' into '" + InternalId +
                                     "', which it holds");
     }
@@ -177,6 +162,17 @@ bool Container::Contains(const Item& item) const
     return Contents && std::ranges::find(*Contents, &item) != Contents->end();
 }
 
+bool Container::Holds(const Item& item) const
+{
+    if (!Contents) return false;
+    for (const Item* held : *Contents) {
+        if (held == &item) return true;
+        const auto* inner = dynamic_cast<const Container*>(held);
+        if (inner != nullptr && inner->Holds(item)) return true;
+    }
+    return false;
+}
+
 void Container::DescribeContents()
 {
     if (!Contents) return;
@@ -188,18 +184,20 @@ void Container::DescribeContents()
         opening = "Behind the " + ShortDescription + " you see";
     if (HasFlag(ItemFlags::UnderContainer)) opening = "Under the " + ShortDescription + " you see";
 
-    std::vector<const Item*> listed;
-    for (const Item* item : *Contents) {
-        if (dynamic_cast<const Actor*>(item) == nullptr && !item->HasFlag(ItemFlags::Silent))
-            listed.push_back(item);
-    }
-    if (listed.empty()) return;
+    const std::string listing = ListContents();
+    if (!listing.empty()) Say(opening + " " + listing + ".");
+}
 
-    std::string sentence = opening + " a " + listed.front()->ShortDescription;
-    for (std::size_t i = 1; i < listed.size(); ++i) {
-        sentence += (i + 1 == listed.size() ? " and a " : ", a ") + listed[i]->ShortDescription;
+std::string Container::ListContents() const
+{
+    std::vector<std::string> listed;
+    if (Contents) {
+        for (const Item* item : *Contents) {
+            if (dynamic_cast<const Actor*>(item) == nullptr && !item->HasFlag(ItemFlags::Silent))
+                listed.push_back("a " + item->ShortDescription);
+        }
     }
-    Say(sentence + ".");
+    return JoinEnglishList(listed);
 }
 
 }  // namespace FablewrightEngine

@@ -44,8 +44,15 @@ public:
     // Whether at least one held object can be seen.
     bool CanSeeContent();
     bool Contains(const Item& item) const;
+    // Whether the item lies inside, directly or inside what is held, at any depth.
+    bool Holds(const Item& item) const;
     // One sentence listing what the container holds.
     void DescribeContents();
+
+protected:
+    // "a X, a Y and a Z" for the held objects a listing names (no actors, nothing Silent), each
+    // by its ShortDescription; "" when there is none.
+    std::string ListContents() const;
 };
 
 }  // namespace FablewrightEngine

@@ -210,30 +210,11 @@ bool Item::HandleCommand(const CommandContext& ctx)
 
 namespace {
 
-PlayerActor& ThePlayer(GameState& game)
-{
-    if (game.Player == nullptr) throw InvalidOperationError("The game has no player yet");
-    return *game.Player;
-}
-
-// Whether the item lies inside the container, at any depth.
-bool IsInside(const Item& item, const Container& container)
-{
-    if (!container.Contents) return false;
-    for (const Item* held : *container.Contents) {
-        if (held == &item) return true;
-        if (const auto* inner = dynamic_cast<const Container*>(held);
-            inner && IsInside(item, *inner))
-            return true;
-    }
-    return false;
-}
-
 // Putting onto and into differ only in the receiver's kind and the words.
 bool PutOnOrIn(Item& self, Item& indirectObject, ItemFlags kind, const std::string& preposition,
                const std::string& already)
 {
-    PlayerActor& player = ThePlayer(self.GameState());
+    PlayerActor& player = self.GameState().ThePlayer();
     auto* receiver = dynamic_cast<Container*>(&indirectObject);
     const std::string cannot = "You cannot put " + self.TheDesc() + " " + preposition + " " +
                                indirectObject.TheDesc() + ".";
@@ -243,7 +224,7 @@ bool PutOnOrIn(Item& self, Item& indirectObject, ItemFlags kind, const std::stri
                           ".");
     } else if (dynamic_cast<Actor*>(&self) != nullptr ||
                dynamic_cast<Actor*>(&indirectObject) != nullptr || &indirectObject == &self ||
-               (asContainer != nullptr && IsInside(indirectObject, *asContainer))) {
+               (asContainer != nullptr && asContainer->Holds(indirectObject))) {
         // An actor would leave its room while still standing in it, an actor never gives back
         // what it holds, and a thing put into itself would vanish from play.
         Item::Say(cannot);
@@ -353,7 +334,7 @@ bool Item::OnPickUp() { return OnTake(); }
 
 bool Item::OnTake()
 {
-    PlayerActor& player = ThePlayer(GameState());
+    PlayerActor& player = GameState().ThePlayer();
     if (dynamic_cast<Actor*>(this) != nullptr) {
         Say(Capitalize(TheDesc()) +
             " does not want to get picked up by you or anyone else for that matter.");
@@ -376,7 +357,7 @@ bool Item::OnTake()
 
 bool Item::OnGiveTo(Item& indirectObject)
 {
-    PlayerActor& player = ThePlayer(GameState());
+    PlayerActor& player = GameState().ThePlayer();
     auto* receiver = dynamic_cast<Actor*>(&indirectObject);
     if (dynamic_cast<Actor*>(this) != nullptr) {
         Say("You cannot give away " + TheDesc() + ".");
@@ -397,7 +378,7 @@ bool Item::OnGiveTo(Item& indirectObject)
 
 bool Item::OnDrop()
 {
-    PlayerActor& player = ThePlayer(GameState());
+    PlayerActor& player = GameState().ThePlayer();
     if (Container == &player) {
         FablewrightEngine::Container* room = player.Item::Container;
         if (room == nullptr) throw InvalidOperationError("The player stands nowhere");
@@ -611,7 +592,7 @@ bool Item::OnTurnTo(int32_t /*direction*/, int32_t /*setting*/)
 bool Item::OnEnter()
 {
     if (EntryDirection != RoomDirections::None) {
-        ThePlayer(GameState()).Move(EntryDirection);
+        GameState().ThePlayer().Move(EntryDirection);
     } else {
         Say("I don't know how to enter " + TheDesc() + ".");
     }

@@ -15,6 +15,7 @@
 #include "FablewrightEngine/GameEntities/Wearable.h"
 #include "FablewrightEngine/GameMessages.h"
 #include "FablewrightEngine/GameState.h"
+#include "FablewrightEngine/Utils/EnglishList.h"
 
 namespace FablewrightEngine {
 
@@ -121,24 +122,17 @@ void PlayerActor::OnExits()
         if (exit.IsSecret() || exit.IsSilent()) continue;
         names.emplace_back(DirectionName(direction));
     }
+    // Sorted by the plain names, before the colour tags go round them.
     std::ranges::sort(names);
+    for (std::string& name : names) name = Highlighted(name);
 
     if (names.empty()) return;
     if (names.size() == 1) {
-        Say("The only exit you see is " + Highlighted(names[0]));
+        Say("The only exit you see is " + names[0]);
         return;
     }
-    if (names.size() == 2) {
-        Say("You see two exits, " + Highlighted(names[0]) + " and " + Highlighted(names[1]));
-        return;
-    }
-    std::string text = "You see several exits, ";
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-        if (i > 0) text += ", ";
-        text += Highlighted(names[i]);
-    }
-    text += " and " + Highlighted(names.back());
-    Say(text);
+    Say((names.size() == 2 ? "You see two exits, " : "You see several exits, ") +
+        JoinEnglishList(names));
 }
 
 void PlayerActor::OnWait() { Say("Time passes."); }

@@ -7,6 +7,7 @@
 #include "FablewrightEngine/GameEntities/PlayerActor.h"
 #include "FablewrightEngine/GameMessages.h"
 #include "FablewrightEngine/GameState.h"
+#include "FablewrightEngine/Utils/EnglishList.h"
 #include "FablewrightEngine/Utils/Errors.h"
 #include "FablewrightEngine/Utils/StringExtensions.h"
 
@@ -183,22 +184,8 @@ void Room::DescribeRoom() { Say(LongDescription); }
 
 void Room::DescribeItems()
 {
-    if (!Contents) return;
-    std::vector<const Item*> listed;
-    for (const Item* item : *Contents) {
-        if (dynamic_cast<const Actor*>(item) == nullptr && !item->HasFlag(ItemFlags::Silent)) {
-            listed.push_back(item);
-        }
-    }
-    if (listed.empty()) return;
-    std::string text = "You see a ";
-    for (std::size_t i = 0; i + 1 < listed.size(); ++i) {
-        if (i > 0) text += ", a ";
-        text += listed[i]->ShortDescription;
-    }
-    if (listed.size() > 1) text += " and a ";
-    text += listed.back()->ShortDescription + " here.";
-    Say(text);
+    const std::string listing = ListContents();
+    if (!listing.empty()) Say("You see " + listing + " here.");
 }
 
 void Room::DescribeContainers()
@@ -218,22 +205,14 @@ void Room::DescribeActors()
 {
     if (!Contents) return;
     const Item* player = GameState().Player;
-    std::vector<const Actor*> present;
+    std::vector<std::string> present;
     for (const Item* item : *Contents) {
         const auto* actor = dynamic_cast<const Actor*>(item);
-        if (actor != nullptr && item != player) present.push_back(actor);
+        if (actor != nullptr && item != player) present.push_back(actor->TheDesc());
     }
     if (present.empty()) return;
-    if (present.size() == 1) {
-        Say(StringExtensions::Capitalize(present.front()->TheDesc()) + " is here.");
-        return;
-    }
-    std::string others;
-    for (std::size_t i = 0; i + 1 < present.size(); ++i) {
-        if (i > 0) others += ", ";
-        others += present[i]->TheDesc();
-    }
-    Say(StringExtensions::Capitalize(others) + " and " + present.back()->TheDesc() + " are here.");
+    Say(StringExtensions::Capitalize(JoinEnglishList(present)) +
+        (present.size() == 1 ? " is here." : " are here."));
 }
 
 RoomDirections Room::GetDirectionFor(const Room& room) const

@@ -126,6 +126,9 @@ TEST_F(GameStateTest, WordsBecomeDictionaryIdsAndActorsGetNounsOnly)
     EXPECT_EQ(first->Nouns->at(0), dictionary.Find("key", WordType::Noun)->Id());
     EXPECT_EQ(first->Adjectives->at(1), dictionary.Find("small", WordType::Adjective)->Id());
     EXPECT_EQ(second->Nouns->size(), 2u);
+    // New words take their ids object by object, each object's nouns before its adjectives.
+    EXPECT_LT(first->Adjectives->at(1), second->Nouns->at(1));
+    EXPECT_LT(second->Nouns->at(1), second->Adjectives->at(0));
 
     auto* player = State().AddActor(std::make_unique<PlayerActor>(), {"me"});
     ASSERT_TRUE(player->Nouns.has_value());
