@@ -30,7 +30,9 @@ public:
     bool SingleDigitInput() const;
 
     // The next input for the engine: one key (not echoed) while SingleDigitInput is on, else one
-    // line; invalid UTF-8 arrives as U+FFFD. nullopt once the input has ended.
+    // line; invalid UTF-8 arrives as U+FFFD, and control characters but the tab are dropped, so
+    // nothing typed can reach the terminal as a command when an answer repeats it. nullopt once
+    // the input has ended.
     std::optional<std::string> ReadInput();
 
 private:

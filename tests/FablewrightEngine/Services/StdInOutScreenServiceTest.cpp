@@ -229,5 +229,37 @@ TEST(StdInOutScreenServiceTest, ReadsALineOrOneKeyAsTheFlagSays)
     EXPECT_EQ(terminal.Output(), "");  // keys are read without echo
 }
 
+// Answers repeat what was typed; nothing typed may reach the terminal as a command.
+TEST(StdInOutScreenServiceTest, DropsTypedControlCharactersButTheTab)
+{
+    struct Case {
+        bool key;
+        const char* typed;
+        const char* read;
+    };
+    const Case cases[] = {
+        {false, "save \x1b]0;title\a", "save ]0;title"},
+        {false, "restore \x1b[2J", "restore [2J"},
+        {false, "a\tb", "a\tb"},
+        {false, "\x01\x08\x1f\x7f|", "|"},
+        {false, "save \xC2\x9Bm \xC2\x80\xC2\x9Fx", "save m x"},  // C1 controls
+        // No C1 control: a no-break space, a broken sequence, a letter.
+        {false, "\xC2\xA0\xC2\x7F\xC3\x80", "\xC2\xA0\xEF\xBF\xBD\xC3\x80"},
+        {true, "\x1b[A", ""},
+        {true, "\xC2\x9B", ""},
+        {true, "\x04", ""},
+        {true, "\t", "\t"},
+        {true, "7", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        InMemoryTerminal terminal;
+        terminal.Input = {c.typed};
+        StdInOutScreenService screen(terminal);
+        screen.SetSingleDigitInput(c.key);
+        EXPECT_EQ(screen.ReadInput(), c.read);
+    }
+}
+
 }  // namespace
 }  // namespace FablewrightEngine
