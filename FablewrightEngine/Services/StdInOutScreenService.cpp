@@ -266,7 +266,8 @@ private:
         if (!paging || linesWritten - lastPause + 2 <= consoleHeight) return;
         lastPause = linesWritten;
         terminal.Write("--more--");
-        terminal.ReadKey(true);
+        // An echoed ENTER would move the cursor down, and the blanking would miss the row.
+        terminal.ReadKey(false);
         terminal.Write("\r            \r");
     }
 

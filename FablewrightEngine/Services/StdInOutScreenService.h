@@ -13,7 +13,7 @@ namespace FablewrightEngine {
 // Markup of a text: lines are trimmed and reflowed into words wrapped to the width; an empty line
 // is a paragraph break, a line "$" a line break, a line starting with "#" a heading; a colour tag
 // such as "{yellow}" or "{}" directly before or after a word switches the colour. Long texts
-// pause with "--more--" when both input and output are a terminal.
+// pause with "--more--" when both input and output are a terminal, until a key (not echoed).
 class StdInOutScreenService final : public IScreenService {
 public:
     // On the process's own standard input and output.

@@ -18,7 +18,8 @@ struct RenderCase {
     int32_t width;
     int32_t height;
     std::string text;
-    // Rows as written; "<colour>" marks a change of colour, "x" is the key pressed at a pause.
+    // Rows as written; "<colour>" marks a change of colour. The key pressed at a pause is "x" and
+    // is not echoed, so the blanking that follows "--more--" clears the very row it is on.
     std::string expected;
 };
 
@@ -97,13 +98,13 @@ const RenderCase renderCases[] = {
 
     // Pause when rows since the last pause + 2 exceed the height.
     {"pause after height - 1 rows", 5, 5, "aa bb cc dd ee ff",
-     "aa \nbb \ncc \ndd \n--more--x" + blank + "ee \nff \n"},
+     "aa \nbb \ncc \ndd \n--more--" + blank + "ee \nff \n"},
     {"dollar counts two rows for the pause", 80, 5, "aa\n$\nbb\n$\ncc",
-     "aa \nbb \n--more--x" + blank + "cc \n"},
+     "aa \nbb \n--more--" + blank + "cc \n"},
     {"paragraph break counts its empty row", 80, 5, "aa\n\nbb\ncc\n\ndd",
-     "aa \n\nbb cc \n\n--more--x" + blank + "dd \n"},
+     "aa \n\nbb cc \n\n--more--" + blank + "dd \n"},
     {"no height pauses after every row", 80, 0, "a\n$\nb",
-     "a \n--more--x" + blank + "b \n--more--x" + blank},
+     "a \n--more--" + blank + "b \n--more--" + blank},
 };
 
 TEST(StdInOutScreenServiceTest, RendersMarkup)
@@ -145,8 +146,8 @@ TEST(StdInOutScreenServiceTest, FiftyRowsOnTwentyFourPauseTwice)
     const std::string& out = terminal.Output();
     EXPECT_EQ(CountPauses(out), 2);
     EXPECT_EQ(terminal.KeyReads, 2);
-    EXPECT_NE(out.find("23\n<grey>--more--a" + blank + "<white>24\n"), std::string::npos);
-    EXPECT_NE(out.find("46\n<grey>--more--b" + blank + "<white>47\n"), std::string::npos);
+    EXPECT_NE(out.find("23\n<grey>--more--" + blank + "<white>24\n"), std::string::npos);
+    EXPECT_NE(out.find("46\n<grey>--more--" + blank + "<white>47\n"), std::string::npos);
 }
 
 TEST(StdInOutScreenServiceTest, PagesOnlyWithinOneTextAndOnlyOnATerminal)
