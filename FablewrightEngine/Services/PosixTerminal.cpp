@@ -1,13 +1,16 @@
-// Drives a POSIX terminal: buffered writes, ANSI escapes, window size and raw key reads.
+// Drives a POSIX terminal: buffered writes, ANSI escapes, window size, raw key reads, and the
+// terminal given back on stop, exit and signals.
 #include "FablewrightEngine/Services/PosixTerminal.h"
 
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include "FablewrightEngine/Utils/StringExtensions.h"
 
@@ -16,48 +19,10 @@ namespace FablewrightEngine {
 namespace {
 
 constexpr char resetColor[] = "\x1b[0m";
-
-// What a dying process must put back; written before a key read switches the mode, read only
-// by the signal handler.
-struct termios savedMode;
-volatile sig_atomic_t rawModeFd = -1;
-volatile sig_atomic_t colorResetFd = -1;
-
-extern "C" void RestoreTerminalAndDie(int signal)
-{
-    int saved = errno;
-    if (rawModeFd >= 0) tcsetattr(rawModeFd, TCSANOW, &savedMode);
-    if (colorResetFd >= 0) {
-        ssize_t ignored = write(colorResetFd, resetColor, sizeof resetColor - 1);
-        (void)ignored;
-    }
-    errno = saved;
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-// A program that calls exit() skips the terminal's destructor; its colour must not outlive it.
-extern "C" void ResetColorAtExit()
-{
-    if (colorResetFd < 0) return;
-    ssize_t ignored = write(colorResetFd, resetColor, sizeof resetColor - 1);
-    (void)ignored;
-}
-
-// A signal the process already ignores or handles stays as it is (nohup relies on that); the
-// handler, once installed, is no longer the default, so a second terminal installs nothing.
-void InstallSignalHandlers()
-{
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        struct sigaction previous {};
-        if (sigaction(signal, nullptr, &previous) != 0) continue;
-        if ((previous.sa_flags & SA_SIGINFO) != 0 || previous.sa_handler != SIG_DFL) continue;
-        struct sigaction action {};
-        action.sa_handler = RestoreTerminalAndDie;
-        sigemptyset(&action.sa_mask);
-        sigaction(signal, &action, nullptr);
-    }
-}
+// The terminal's title stack: the player's title is pushed before the game's first title and
+// popped whenever the terminal is given back. Terminals without the stack ignore both.
+constexpr char saveTitle[] = "\x1b[22;0t";
+constexpr char restoreTitle[] = "\x1b[23;0t";
 
 const char* ColorEscape(TerminalColor color)
 {
@@ -80,6 +45,176 @@ const char* ColorEscape(TerminalColor color)
     return "\x1b[37m";
 }
 
+// What the terminal must be given back when the process stops or dies, and what the game must
+// set again when it continues. The signal handlers read it; everything else changes it only
+// while those signals are held (SignalsHeld), so a handler never sees half an update.
+struct termios playerMode;
+struct termios keyMode;
+// The input terminal while a key read has it out of line mode.
+volatile sig_atomic_t modeFd = -1;
+// The output terminal while a colour other than its own may be in force there.
+volatile sig_atomic_t colorFd = -1;
+volatile sig_atomic_t colorIndex = 0;
+// The output terminal once the game has set its title there, and whether the player's title
+// is saved on its stack at the moment.
+volatile sig_atomic_t titleFd = -1;
+volatile sig_atomic_t titleSaved = 0;
+// The escape that sets the game's title, to set it again after a stop.
+char titleEscape[1024];
+volatile sig_atomic_t titleEscapeLength = 0;
+// Whether continuing is handled on its own, or by the stop handler once the stop is over.
+volatile sig_atomic_t continueHandled = 0;
+
+constexpr int handledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT};
+
+void AddHandledSignals(sigset_t& set)
+{
+    sigemptyset(&set);
+    for (int signal : handledSignals) sigaddset(&set, signal);
+}
+
+class SignalsHeld {
+public:
+    SignalsHeld()
+    {
+        sigset_t set;
+        AddHandledSignals(set);
+        sigprocmask(SIG_BLOCK, &set, &previous);
+    }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t previous;
+};
+
+// Safe in a signal handler.
+void WriteAll(int fd, const char* text, std::size_t length)
+{
+    while (length > 0) {
+        ssize_t n = write(fd, text, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+void WriteAll(int fd, const char* text) { WriteAll(fd, text, std::strlen(text)); }
+
+// The player's mode, colour and title, as they were before the game changed them.
+void GiveTerminalBack()
+{
+    if (modeFd >= 0) tcsetattr(modeFd, TCSANOW, &playerMode);
+    if (colorFd >= 0) WriteAll(colorFd, resetColor);
+    if (titleFd >= 0 && titleSaved) {
+        WriteAll(titleFd, restoreTitle);
+        titleSaved = 0;
+    }
+}
+
+// The game's mode, colour and title once more; doing it twice changes nothing.
+void TakeTerminalAgain()
+{
+    if (modeFd >= 0) tcsetattr(modeFd, TCSANOW, &keyMode);
+    if (colorFd >= 0) WriteAll(colorFd, ColorEscape(static_cast<TerminalColor>(colorIndex)));
+    if (titleFd >= 0 && !titleSaved) {
+        WriteAll(titleFd, saveTitle);
+        WriteAll(titleFd, titleEscape, static_cast<std::size_t>(titleEscapeLength));
+        titleSaved = 1;
+    }
+}
+
+// A process in the background of its controlling terminal must not touch it: it would only be
+// stopped again. Any other terminal has no foreground to wait for.
+bool InForeground(int fd)
+{
+    if (fd < 0) return true;
+    pid_t foreground = tcgetpgrp(fd);
+    return foreground < 0 || foreground == getpgrp();
+}
+
+bool TerminalInForeground()
+{
+    return InForeground(modeFd) && InForeground(colorFd) && InForeground(titleFd);
+}
+
+extern "C" void RestoreTerminalAndDie(int signal)
+{
+    int saved = errno;
+    GiveTerminalBack();
+    errno = saved;
+    std::signal(signal, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    std::raise(signal);
+}
+
+void InstallHandler(int signal, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    // One handler at a time: the continue handler runs only once the stop handler is over.
+    AddHandledSignals(action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+extern "C" void TakeTerminalOnContinue(int)
+{
+    int saved = errno;
+    if (TerminalInForeground()) TakeTerminalAgain();
+    errno = saved;
+}
+
+// Gives the terminal back, really stops, and once continued takes the terminal again.
+extern "C" void RestoreTerminalAndStop(int)
+{
+    int saved = errno;
+    if (TerminalInForeground()) GiveTerminalBack();
+    std::signal(SIGTSTP, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    std::raise(SIGTSTP);
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+    InstallHandler(SIGTSTP, RestoreTerminalAndStop);
+    if (!continueHandled && TerminalInForeground()) TakeTerminalAgain();
+    errno = saved;
+}
+
+// A program that calls exit() skips the terminal's destructor; its colour and title must not
+// outlive it.
+extern "C" void GiveTerminalBackAtExit()
+{
+    SignalsHeld held;
+    GiveTerminalBack();
+    modeFd = -1;
+    colorFd = -1;
+    titleFd = -1;
+}
+
+// A signal the process already ignores or handles stays as it is (nohup relies on that); the
+// handler, once installed, is no longer the default, so a second terminal installs nothing.
+void InstallSignalHandlers()
+{
+    for (int signal : handledSignals) {
+        struct sigaction previous {};
+        if (sigaction(signal, nullptr, &previous) != 0) continue;
+        if ((previous.sa_flags & SA_SIGINFO) != 0 || previous.sa_handler != SIG_DFL) continue;
+        if (signal == SIGTSTP)
+            InstallHandler(signal, RestoreTerminalAndStop);
+        else if (signal == SIGCONT) {
+            InstallHandler(signal, TakeTerminalOnContinue);
+            continueHandled = 1;
+        } else
+            InstallHandler(signal, RestoreTerminalAndDie);
+    }
+}
+
 std::string FirstCharacter(const std::string& line)
 {
     std::u32string decoded = StringExtensions::DecodeUtf8(line);
@@ -99,21 +234,22 @@ class RawMode {
 public:
     RawMode(int fd, bool echo) : fd(fd)
     {
-        if (tcgetattr(fd, &savedMode) != 0) return;
-        struct termios raw = savedMode;
-        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        if (echo) raw.c_lflag |= ECHO;
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        rawModeFd = fd;
-        active = tcsetattr(fd, TCSANOW, &raw) == 0;
-        if (!active) rawModeFd = -1;
+        SignalsHeld held;
+        if (tcgetattr(fd, &playerMode) != 0) return;
+        keyMode = playerMode;
+        keyMode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        if (echo) keyMode.c_lflag |= ECHO;
+        keyMode.c_cc[VMIN] = 1;
+        keyMode.c_cc[VTIME] = 0;
+        active = tcsetattr(fd, TCSANOW, &keyMode) == 0;
+        if (active) modeFd = fd;
     }
     ~RawMode()
     {
         if (!active) return;
-        tcsetattr(fd, TCSANOW, &savedMode);
-        rawModeFd = -1;
+        SignalsHeld held;
+        tcsetattr(fd, TCSANOW, &playerMode);
+        modeFd = -1;
     }
     RawMode(const RawMode&) = delete;
     RawMode& operator=(const RawMode&) = delete;
@@ -121,11 +257,11 @@ public:
     // An escape sequence (an arrow key) arrives as one burst; reads then stop at its end.
     bool ReadWithoutWaiting()
     {
-        struct termios quick {};
-        if (!active || tcgetattr(fd, &quick) != 0) return false;
-        quick.c_cc[VMIN] = 0;
-        quick.c_cc[VTIME] = 0;
-        return tcsetattr(fd, TCSANOW, &quick) == 0;
+        if (!active) return false;
+        SignalsHeld held;
+        keyMode.c_cc[VMIN] = 0;
+        keyMode.c_cc[VTIME] = 0;
+        return tcsetattr(fd, TCSANOW, &keyMode) == 0;
     }
 
 private:
@@ -133,24 +269,39 @@ private:
     bool active = false;
 };
 
+// A terminal that says it cannot show escapes (or says nothing) shows them as garbage.
+bool TermShowsEscapes()
+{
+    const char* term = std::getenv("TERM");
+    return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
 }  // namespace
 
 PosixTerminal::PosixTerminal(int inputFd, int outputFd)
     : inputFd(inputFd),
       outputFd(outputFd),
       inputIsTerminal(isatty(inputFd) == 1),
-      outputIsTerminal(isatty(outputFd) == 1)
+      outputIsTerminal(isatty(outputFd) == 1),
+      escapes(outputIsTerminal && TermShowsEscapes())
 {
     if (inputIsTerminal || outputIsTerminal) InstallSignalHandlers();
-    static const bool exitHookInstalled = std::atexit(ResetColorAtExit) == 0;
+    static const bool exitHookInstalled = std::atexit(GiveTerminalBackAtExit) == 0;
     (void)exitHookInstalled;
 }
 
 PosixTerminal::~PosixTerminal()
 {
-    if (colorWritten) pendingOutput += resetColor;
     Flush();
-    if (colorResetFd == outputFd) colorResetFd = -1;
+    SignalsHeld held;
+    if (colorWritten) pendingOutput += resetColor;
+    if (titleFd == outputFd && titleSaved) pendingOutput += restoreTitle;
+    Flush();
+    if (colorFd == outputFd) colorFd = -1;
+    if (titleFd == outputFd) {
+        titleFd = -1;
+        titleSaved = 0;
+    }
 }
 
 void PosixTerminal::Write(std::string_view text)
@@ -161,22 +312,41 @@ void PosixTerminal::Write(std::string_view text)
 
 void PosixTerminal::SetColor(TerminalColor value)
 {
-    if (!outputIsTerminal || (colorKnown && value == color)) return;
+    if (!escapes || (colorKnown && value == color)) return;
     pendingOutput += ColorEscape(value);
     color = value;
     colorKnown = true;
     colorWritten = true;
-    colorResetFd = outputFd;
+    colorIndex = static_cast<sig_atomic_t>(value);
+    colorFd = outputFd;
 }
 
 void PosixTerminal::SetTitle(const std::string& title)
 {
-    if (!outputIsTerminal) return;
+    if (!escapes) return;
     // A control character would end the escape early and show the rest as text.
-    pendingOutput += "\x1b]0;";
+    std::string escape = "\x1b]0;";
     for (char c : title)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) pendingOutput += c;
-    pendingOutput += '\x07';
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) escape += c;
+    // Kept whole for setting it again after a stop, cut at a character if it is absurdly long.
+    std::size_t kept = std::min(escape.size(), sizeof titleEscape - 1);
+    if (kept < escape.size())
+        while (kept > 0 && (static_cast<unsigned char>(escape[kept]) & 0xC0) == 0x80) --kept;
+    escape.resize(kept);
+    escape += '\x07';
+
+    Flush();
+    // The saved title and its flag change together, or a stop in between would save it twice.
+    SignalsHeld held;
+    if (titleFd != outputFd || !titleSaved) {
+        pendingOutput += saveTitle;
+        titleFd = outputFd;
+        titleSaved = 1;
+    }
+    std::memcpy(titleEscape, escape.data(), escape.size());
+    titleEscapeLength = static_cast<sig_atomic_t>(escape.size());
+    pendingOutput += escape;
+    Flush();
 }
 
 TerminalSize PosixTerminal::Size()

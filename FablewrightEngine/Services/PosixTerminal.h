@@ -7,10 +7,12 @@
 
 namespace FablewrightEngine {
 
-// Colours and the title are written only when the output is a terminal; otherwise the width is
-// 80 columns. A key read switches the input terminal out of line mode for the one read only;
-// the mode and the colour are put back when the read ends, when the service goes away, and
-// before the process dies of Ctrl-C, SIGTERM or SIGHUP.
+// Colours and the title are written only when the output is a terminal that shows escapes (TERM
+// is set and not "dumb"); without a terminal the width is 80 columns. A key read switches the
+// input terminal out of line mode for the one read only. The player's mode, colour and title are
+// given back when the read ends (the mode), when the terminal goes away, before the process dies
+// of Ctrl-C, SIGTERM or SIGHUP, and when Ctrl-Z stops it; once continued, the game's are set
+// again.
 class PosixTerminal final : public Terminal {
 public:
     // The descriptors stay open; they belong to the caller.
@@ -37,6 +39,7 @@ private:
     int outputFd;
     bool inputIsTerminal;
     bool outputIsTerminal;
+    bool escapes;
     bool colorWritten = false;
     bool colorKnown = false;
     TerminalColor color = TerminalColor::DefaultGrey;

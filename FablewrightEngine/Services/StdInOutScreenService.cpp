@@ -101,6 +101,28 @@ std::optional<TaggedWord> MatchTaggedWord(std::string_view text)
     return result;
 }
 
+// What the player types is echoed in answers; a control character (an escape sequence's start,
+// or C1's single-character one) would reach the terminal as a command, so every one but the tab
+// is dropped. The text is valid UTF-8 here, so C2 is always a lead byte.
+std::string WithoutControlCharacters(std::string text)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7f) continue;
+        if (byte == 0xC2 && i + 1 < text.size()) {
+            auto next = static_cast<unsigned char>(text[i + 1]);
+            if (next >= 0x80 && next <= 0x9F) {
+                ++i;
+                continue;
+            }
+        }
+        text[kept++] = text[i];
+    }
+    text.resize(kept);
+    return text;
+}
+
 // Lines end at LF, CR, or CR LF.
 std::vector<std::string_view> SplitLines(std::string_view text)
 {
@@ -244,7 +266,8 @@ private:
         if (!paging || linesWritten - lastPause + 2 <= consoleHeight) return;
         lastPause = linesWritten;
         terminal.Write("--more--");
-        terminal.ReadKey(true);
+        // An echoed ENTER would move the cursor down, and the blanking would miss the row.
+        terminal.ReadKey(false);
         terminal.Write("\r            \r");
     }
 
@@ -304,7 +327,7 @@ std::optional<std::string> StdInOutScreenService::ReadInput()
     std::optional<std::string> input =
         singleDigitInput ? terminal.ReadKey(false) : terminal.ReadLine();
     if (!input) return std::nullopt;
-    return SE::SanitizeUtf8(*input);
+    return WithoutControlCharacters(SE::SanitizeUtf8(*input));
 }
 
 }  // namespace FablewrightEngine

@@ -13,7 +13,7 @@ namespace FablewrightEngine {
 // Markup of a text: lines are trimmed and reflowed into words wrapped to the width; an empty line
 // is a paragraph break, a line "$" a line break, a line starting with "#" a heading; a colour tag
 // such as "{yellow}" or "{}" directly before or after a word switches the colour. Long texts
-// pause with "--more--" when both input and output are a terminal.
+// pause with "--more--" when both input and output are a terminal, until a key (not echoed).
 class StdInOutScreenService final : public IScreenService {
 public:
     // On the process's own standard input and output.
@@ -30,7 +30,9 @@ public:
     bool SingleDigitInput() const;
 
     // The next input for the engine: one key (not echoed) while SingleDigitInput is on, else one
-    // line; invalid UTF-8 arrives as U+FFFD. nullopt once the input has ended.
+    // line; invalid UTF-8 arrives as U+FFFD, and control characters but the tab are dropped, so
+    // nothing typed can reach the terminal as a command when an answer repeats it. nullopt once
+    // the input has ended.
     std::optional<std::string> ReadInput();
 
 private:

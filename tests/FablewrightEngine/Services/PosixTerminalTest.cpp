@@ -1,60 +1,26 @@
 // Tests of the real terminal on pipes and pseudo-terminals: escapes, reads, and the mode restored.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "FablewrightEngine/Services/PosixTerminal.h"
+#include "tests/FablewrightEngine/Fixtures/PseudoTerminal.h"
 
 namespace FablewrightEngine {
 namespace {
 
-// Whatever can be read from fd within the timeout.
-std::string Drain(int fd, int timeoutMs = 200)
-{
-    std::string text;
-    pollfd p{fd, POLLIN, 0};
-    while (poll(&p, 1, timeoutMs) > 0 && (p.revents & POLLIN) != 0) {
-        char buffer[256];
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-        timeoutMs = 50;
-    }
-    return text;
-}
-
-void Send(int fd, std::string_view text)
-{
-    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-}
-
-bool InLineMode(int fd)
-{
-    termios mode{};
-    tcgetattr(fd, &mode);
-    return (mode.c_lflag & ICANON) != 0 && (mode.c_lflag & ECHO) != 0;
-}
-
-bool WaitForKeyMode(int fd)
-{
-    for (int i = 0; i < 500; ++i) {
-        termios mode{};
-        tcgetattr(fd, &mode);
-        if ((mode.c_lflag & ICANON) == 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
+using Testing::Drain;
+using Testing::InLineMode;
+using Testing::Send;
+using Testing::TypeLater;
+using Testing::WaitForKeyMode;
 
 struct Pipes {
     Pipes()
@@ -100,24 +66,11 @@ TEST(PosixTerminalTest, OnPipesWritesPlainTextAndReadsLines)
     EXPECT_EQ(terminal.ReadKey(false), std::nullopt);
 }
 
-class PseudoTerminal : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0); }
-    void TearDown() override
-    {
-        close(master);
-        close(slave);
-    }
-    int master = -1;
-    int slave = -1;
-};
+using PseudoTerminal = Testing::PseudoTerminalTest;
 
 TEST_F(PseudoTerminal, WritesColourAndTitleEscapesAndReadsTheSize)
 {
-    winsize window{};
-    window.ws_row = 30;
-    window.ws_col = 100;
-    ASSERT_EQ(ioctl(slave, TIOCSWINSZ, &window), 0);
+    SetWindow(30, 100);
     {
         PosixTerminal terminal(slave, slave);
         EXPECT_TRUE(terminal.OutputIsTerminal());
@@ -129,18 +82,36 @@ TEST_F(PseudoTerminal, WritesColourAndTitleEscapesAndReadsTheSize)
         terminal.SetColor(TerminalColor::DefaultGrey);
         terminal.Write("b");
         terminal.SetTitle("Hall\a\x1b - [Score: 5 out of 100]");
+        terminal.SetTitle("Cellar");
     }
+    // The player's title is saved once, before the first, and given back at the end.
     EXPECT_EQ(Drain(master),
-              "\x1b[91ma\x1b[37mb\x1b]0;Hall - [Score: 5 out of 100]\a"
-              "\x1b[0m");
+              "\x1b[91ma\x1b[37mb\x1b[22;0t\x1b]0;Hall - [Score: 5 out of 100]\a\x1b]0;Cellar\a"
+              "\x1b[0m\x1b[23;0t");
 }
 
-// Sends the key once the terminal has left line mode, as a person would type it.
-std::thread TypeLater(int master, int slave, std::string key)
+TEST_F(PseudoTerminal, ATerminalThatShowsNoEscapesGetsNone)
 {
-    return std::thread([=] {
-        if (WaitForKeyMode(slave)) Send(master, key);
-    });
+    SetWindow(30, 100);
+    for (const char* term : {"dumb", "", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(term ? term : "unset");
+        if (term)
+            setenv("TERM", term, 1);
+        else
+            unsetenv("TERM");
+        {
+            PosixTerminal terminal(slave, slave);
+            EXPECT_TRUE(terminal.OutputIsTerminal());
+            EXPECT_EQ(terminal.Size().Width, 100);
+            terminal.SetTitle("Hall");
+            terminal.SetColor(TerminalColor::BrightRed);
+            terminal.Write("a");
+            std::thread typist = TypeLater(master, slave, "7");
+            EXPECT_EQ(terminal.ReadKey(false), "7");
+            typist.join();
+        }
+        EXPECT_EQ(Drain(master), "a");
+    }
 }
 
 TEST_F(PseudoTerminal, ReadsOneKeyAndPutsTheLineModeBack)
@@ -168,47 +139,95 @@ TEST_F(PseudoTerminal, ReadsOneKeyAndPutsTheLineModeBack)
     }
 }
 
-TEST_F(PseudoTerminal, SignalsDuringAKeyReadPutTheModeAndColourBack)
+TEST_F(PseudoTerminal, SignalsDuringAKeyReadPutTheModeColourAndTitleBack)
 {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            std::signal(signal, SIG_DFL);  // as a fresh program finds it, even under nohup
-            PosixTerminal terminal(slave, slave);
+        pid_t child = StartOnTerminal([] {
+            PosixTerminal terminal;
+            terminal.SetTitle("Hall");
             terminal.SetColor(TerminalColor::BrightGreen);
             terminal.Write("x");
             terminal.ReadKey(false);
-            _exit(3);
-        }
+            return 3;
+        });
+        ASSERT_GE(child, 0);
         ASSERT_TRUE(WaitForKeyMode(slave));
         kill(child, signal);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status));
-        EXPECT_EQ(WTERMSIG(status), signal);
+        std::optional<int> status = Testing::WaitForChild(child);
+        ASSERT_TRUE(status && WIFSIGNALED(*status));
+        EXPECT_EQ(WTERMSIG(*status), signal);
         EXPECT_TRUE(InLineMode(slave));
-        EXPECT_EQ(Drain(master), "\x1b[92mx\x1b[0m");
+        EXPECT_EQ(Drain(master), "\x1b[22;0t\x1b]0;Hall\a\x1b[92mx\x1b[0m\x1b[23;0t");
     }
 }
 
-TEST_F(PseudoTerminal, ExitWithoutUnwindingStillPutsTheColourBack)
+// Ctrl-Z gives the player's terminal back before the process stops; once continued, the game's
+// mode, colour and title are set again, so the next key is taken at once and not echoed.
+TEST_F(PseudoTerminal, StopGivesTheTerminalBackAndContinueTakesItAgain)
 {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        PosixTerminal terminal(slave, slave);
+    for (bool keyRead : {true, false}) {
+        SCOPED_TRACE(keyRead ? "key read" : "line read");
+        pid_t child = StartOnTerminal([keyRead] {
+            PosixTerminal terminal;
+            terminal.SetTitle("Hall");
+            terminal.SetColor(TerminalColor::BrightGreen);
+            terminal.Write("x");
+            std::optional<std::string> input =
+                keyRead ? terminal.ReadKey(false) : terminal.ReadLine();
+            terminal.Write("[" + input.value_or("none") + "]");
+            return 0;
+        });
+        ASSERT_GE(child, 0);
+        if (keyRead) {
+            ASSERT_TRUE(WaitForKeyMode(slave));
+        }
+        std::string shown;
+        ASSERT_TRUE(Testing::ReadUntil(master, shown, "x"));
+        EXPECT_EQ(shown, "\x1b[22;0t\x1b]0;Hall\a\x1b[92mx");
+
+        kill(child, SIGTSTP);
+        std::optional<int> status = Testing::WaitForChild(child, WUNTRACED);
+        ASSERT_TRUE(status && WIFSTOPPED(*status));
+        EXPECT_TRUE(InLineMode(slave));
+        EXPECT_EQ(Drain(master), "\x1b[0m\x1b[23;0t");
+
+        kill(child, SIGCONT);
+        shown.clear();
+        ASSERT_TRUE(Testing::ReadUntil(master, shown, "Hall\a"));
+        EXPECT_EQ(shown, "\x1b[92m\x1b[22;0t\x1b]0;Hall\a");
+        if (keyRead) {
+            ASSERT_TRUE(WaitForKeyMode(slave));
+            EXPECT_FALSE(Testing::Echoes(slave));
+            Send(master, "k");
+            EXPECT_EQ(Drain(master), "[k]\x1b[0m\x1b[23;0t");
+        } else {
+            EXPECT_TRUE(InLineMode(slave));
+            Send(master, "look\n");
+            EXPECT_EQ(Drain(master), "look\r\n[look]\x1b[0m\x1b[23;0t");
+        }
+        status = Testing::WaitForChild(child);
+        EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+        EXPECT_TRUE(InLineMode(slave));
+    }
+}
+
+TEST_F(PseudoTerminal, ExitWithoutUnwindingStillPutsTheColourAndTitleBack)
+{
+    pid_t child = StartOnTerminal([] {
+        PosixTerminal terminal;
+        terminal.SetTitle("Hall");
         terminal.SetColor(TerminalColor::BrightRed);
         terminal.Write("error");
         terminal.Flush();
         std::exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(Drain(master), "\x1b[91merror\x1b[0m");
+        return 0;
+    });
+    ASSERT_GE(child, 0);
+    std::optional<int> status = Testing::WaitForChild(child);
+    ASSERT_TRUE(status && WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 1);
+    EXPECT_EQ(Drain(master), "\x1b[22;0t\x1b]0;Hall\a\x1b[91merror\x1b[0m\x1b[23;0t");
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct RenderCase {
     int32_t width;
     int32_t height;
     std::string text;
-    // Rows as written; "<colour>" marks a change of colour, "x" is the key pressed at a pause.
+    // Rows as written; "<colour>" marks a change of colour. The key pressed at a pause is "x" and
+    // is not echoed, so the blanking that follows "--more--" clears the very row it is on.
     std::string expected;
 };
 
@@ -97,13 +98,13 @@ const RenderCase renderCases[] = {
 
     // Pause when rows since the last pause + 2 exceed the height.
     {"pause after height - 1 rows", 5, 5, "aa bb cc dd ee ff",
-     "aa \nbb \ncc \ndd \n--more--x" + blank + "ee \nff \n"},
+     "aa \nbb \ncc \ndd \n--more--" + blank + "ee \nff \n"},
     {"dollar counts two rows for the pause", 80, 5, "aa\n$\nbb\n$\ncc",
-     "aa \nbb \n--more--x" + blank + "cc \n"},
+     "aa \nbb \n--more--" + blank + "cc \n"},
     {"paragraph break counts its empty row", 80, 5, "aa\n\nbb\ncc\n\ndd",
-     "aa \n\nbb cc \n\n--more--x" + blank + "dd \n"},
+     "aa \n\nbb cc \n\n--more--" + blank + "dd \n"},
     {"no height pauses after every row", 80, 0, "a\n$\nb",
-     "a \n--more--x" + blank + "b \n--more--x" + blank},
+     "a \n--more--" + blank + "b \n--more--" + blank},
 };
 
 TEST(StdInOutScreenServiceTest, RendersMarkup)
@@ -145,8 +146,8 @@ TEST(StdInOutScreenServiceTest, FiftyRowsOnTwentyFourPauseTwice)
     const std::string& out = terminal.Output();
     EXPECT_EQ(CountPauses(out), 2);
     EXPECT_EQ(terminal.KeyReads, 2);
-    EXPECT_NE(out.find("23\n<grey>--more--a" + blank + "<white>24\n"), std::string::npos);
-    EXPECT_NE(out.find("46\n<grey>--more--b" + blank + "<white>47\n"), std::string::npos);
+    EXPECT_NE(out.find("23\n<grey>--more--" + blank + "<white>24\n"), std::string::npos);
+    EXPECT_NE(out.find("46\n<grey>--more--" + blank + "<white>47\n"), std::string::npos);
 }
 
 TEST(StdInOutScreenServiceTest, PagesOnlyWithinOneTextAndOnlyOnATerminal)
@@ -227,6 +228,38 @@ TEST(StdInOutScreenServiceTest, ReadsALineOrOneKeyAsTheFlagSays)
     EXPECT_EQ(screen.ReadInput(), std::nullopt);
     EXPECT_EQ(terminal.KeyReads, 3);
     EXPECT_EQ(terminal.Output(), "");  // keys are read without echo
+}
+
+// Answers repeat what was typed; nothing typed may reach the terminal as a command.
+TEST(StdInOutScreenServiceTest, DropsTypedControlCharactersButTheTab)
+{
+    struct Case {
+        bool key;
+        const char* typed;
+        const char* read;
+    };
+    const Case cases[] = {
+        {false, "save \x1b]0;title\a", "save ]0;title"},
+        {false, "restore \x1b[2J", "restore [2J"},
+        {false, "a\tb", "a\tb"},
+        {false, "\x01\x08\x1f\x7f|", "|"},
+        {false, "save \xC2\x9Bm \xC2\x80\xC2\x9Fx", "save m x"},  // C1 controls
+        // No C1 control: a no-break space, a broken sequence, a letter.
+        {false, "\xC2\xA0\xC2\x7F\xC3\x80", "\xC2\xA0\xEF\xBF\xBD\xC3\x80"},
+        {true, "\x1b[A", ""},
+        {true, "\xC2\x9B", ""},
+        {true, "\x04", ""},
+        {true, "\t", "\t"},
+        {true, "7", "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        InMemoryTerminal terminal;
+        terminal.Input = {c.typed};
+        StdInOutScreenService screen(terminal);
+        screen.SetSingleDigitInput(c.key);
+        EXPECT_EQ(screen.ReadInput(), c.read);
+    }
 }
 
 }  // namespace
