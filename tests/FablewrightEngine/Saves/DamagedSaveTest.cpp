@@ -41,6 +41,25 @@ Damage Text(std::function<std::string(const std::string&)> change)
 }
 GameObjectData& Record(GameStateData& data, const std::string& id) { return data.Objects.At(id); }
 
+void AddTo(GameStateData& data, const std::string& id, const std::string& content)
+{
+    std::vector<std::string> list;
+    if (Record(data, id).ObjectState.Contains("contents"))
+        list = Record(data, id).GetArrayFromObjectState("contents");
+    list.push_back(content);
+    Record(data, id).ObjectState.Set("contents", list);
+}
+// The actor's records moved into the door, out of the room it stood in.
+void StandInTheDoor(GameStateData& data, const std::string& actor, const std::string& from)
+{
+    std::vector<std::string> list = Record(data, from).GetArrayFromObjectState("contents");
+    std::erase(list, actor);
+    Record(data, from).ObjectState.Set("contents", list);
+    Record(data, "OakDoor").ObjectState.Set("contents", std::vector<std::string>{actor});
+    Record(data, actor).ObjectState.Set("container", std::string("OakDoor"));
+    Record(data, actor).ObjectState.Set("location", std::string("OakDoor"));
+}
+
 struct DamagedFile {
     const char* what;
     Damage damage;
@@ -106,6 +125,25 @@ const std::vector<DamagedFile> DamagedFiles = {
          contents.push_back("Butler");
          Record(data, "Foyer").ObjectState.Set("contents", contents);
          Record(data, "Library").ObjectState.Set("contents", std::vector<std::string>{"OakDoor"});
+     })},
+    {"a room in the player's contents without a record of its own",
+     Records([](GameStateData& data) {
+         data.Objects.Erase("Library");
+         AddTo(data, "__Player__", "Library");
+     })},
+    {"a door in the player's contents",
+     Records([](GameStateData& data) { AddTo(data, "__Player__", "OakDoor"); })},
+    {"a door in a room that has no way to it",
+     Records([](GameStateData& data) { AddTo(data, "Cellar", "OakDoor"); })},
+    {"the player standing in a door",
+     Records([](GameStateData& data) { StandInTheDoor(data, "__Player__", "Foyer"); })},
+    {"an actor standing in a door",
+     Records([](GameStateData& data) { StandInTheDoor(data, "Butler", "Library"); })},
+    {"a hat worn by the butler and carried by the player, without a record of its own",
+     Records([](GameStateData& data) {
+         data.Objects.Erase("Hat");
+         Record(data, "Butler").ObjectState.Set("worn", std::vector<std::string>{"Hat"});
+         AddTo(data, "__Player__", "Hat");
      })},
     {"a play time that is no number",
      Records([](GameStateData& data) { data.Variables.Set("ElapsedSeconds", "soon"); })},
