@@ -41,6 +41,20 @@ Damage Text(std::function<std::string(const std::string&)> change)
 }
 GameObjectData& Record(GameStateData& data, const std::string& id) { return data.Objects.At(id); }
 
+// Lists inside lists, as deep as a reader that descends once a level could not survive.
+const std::string DeepNesting = std::string(100'000, '[') + std::string(100'000, ']');
+
+// The save with a property put first into the object that opens at the first "<name>":{.
+Damage WithFirstIn(const std::string& name, const std::string& property)
+{
+    return Text([name, property](const std::string& json) {
+        const std::string opening = "\"" + name + "\":{";
+        std::string changed = json;
+        changed.insert(json.find(opening) + opening.size(), property + ",");
+        return changed;
+    });
+}
+
 void AddTo(GameStateData& data, const std::string& id, const std::string& content)
 {
     std::vector<std::string> list;
@@ -145,6 +159,11 @@ const std::vector<DamagedFile> DamagedFiles = {
          Record(data, "Butler").ObjectState.Set("worn", std::vector<std::string>{"Hat"});
          AddTo(data, "__Player__", "Hat");
      })},
+    {"a variable nested a hundred thousand deep",
+     WithFirstIn("Variables", "\"Deep\":" + DeepNesting)},
+    {"an object's value nested a hundred thousand deep",
+     WithFirstIn("ObjectState", "\"deep\":" + DeepNesting)},
+    {"a flag nested a hundred thousand deep", WithFirstIn("Flags", "\"Deep\":" + DeepNesting)},
     {"a play time that is no number",
      Records([](GameStateData& data) { data.Variables.Set("ElapsedSeconds", "soon"); })},
     {"a directory in place of the file",
