@@ -2,6 +2,7 @@
 // with a red message and leaves the game in play exactly as it was.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -164,11 +165,17 @@ const std::vector<DamagedFile> DamagedFiles = {
     {"an object's value nested a hundred thousand deep",
      WithFirstIn("ObjectState", "\"deep\":" + DeepNesting)},
     {"a flag nested a hundred thousand deep", WithFirstIn("Flags", "\"Deep\":" + DeepNesting)},
+    {"a file larger than any save", Text([](const std::string& json) {
+         // A save in every other way: only the spaces after it make it too large.
+         return json + std::string(SaveFileService::MaxFileSize + 1 - json.size(), ' ');
+     })},
     {"a play time that is no number",
      Records([](GameStateData& data) { data.Variables.Set("ElapsedSeconds", "soon"); })},
     {"a directory in place of the file",
      [](const std::string&) { std::filesystem::create_directory("game.sav"); },
      "{red}Could not read the save game 'game': Is a directory{}"},
+    {"a pipe in place of the file", [](const std::string&) { ::mkfifo("game.sav", 0600); },
+     "{red}Could not read the save game 'game': Not a regular file{}"},
 };
 
 // A game under way, with a save of it in hand and the file damaged.

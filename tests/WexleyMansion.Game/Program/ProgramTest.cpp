@@ -197,12 +197,15 @@ TEST_F(ProgramTest, FirstArgumentChoosesTheDebugLogAndTheSavedGame)
     ASSERT_EQ(RunProgram({}, {"save"}).Status, 0);
     std::filesystem::copy_file("mygame.sav", "debug.sav");
     ScratchDirectory::WriteFile("broken.sav", "not a saved game");
-    // The same save with a variable nested past what a reader's stack survives.
+    // The same save with a variable nested past what a reader's stack survives, and the same
+    // save followed by more spaces than any save file holds.
     const std::string saved = FW::SaveFileService::LoadData("mygame.sav");
     std::string deep = saved;
     deep.insert(deep.find("\"Variables\":{") + 13,
                 "\"Deep\":" + std::string(100'000, '[') + std::string(100'000, ']') + ",");
     FW::SaveFileService::SaveData("deep.sav", deep);
+    FW::SaveFileService::SaveData(
+        "huge.sav", saved + std::string(FW::SaveFileService::MaxFileSize + 1 - saved.size(), ' '));
 
     // Attempted: the restore's banner is shown; Restored: it succeeded, so no introduction.
     struct Case {
@@ -217,6 +220,7 @@ TEST_F(ProgramTest, FirstArgumentChoosesTheDebugLogAndTheSavedGame)
         {{"not a name!"}, false, false, 0, 0}, {{"Debug"}, false, false, 0, 0},
         {{"debug"}, true, true, 5, 1},         {{"other", "mygame"}, false, false, 0, 0},
         {{"broken"}, true, false, 0, 0},       {{"deep"}, true, false, 0, 0},
+        {{"huge"}, true, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args[0]);
