@@ -210,7 +210,7 @@ void Engine::AfterPlayerAction()
 {
     // A conversation counts its turn when it ends.
     if (ParseMode() == EngineParseMode::Dialog) return;
-    ++context->GameState->CurrentTurn;
+    context->GameState->CountTurn();
     Update();
 }
 

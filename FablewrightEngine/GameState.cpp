@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "FablewrightEngine/Commands/GameDictionary.h"
@@ -115,13 +117,25 @@ void GameState::RemoveItem(Item* item)
     item->Container->RemoveContent(*item);
 }
 
+namespace {
+
+int32_t Saturated(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
 void GameState::AddScore(int32_t increaseBy)
 {
-    CurrentScore += increaseBy;
+    CurrentScore = Saturated(int64_t{CurrentScore} + increaseBy);
     if (context.Engine == nullptr) return;
     context.Engine->Say(fmt::format("[score +{0}]", increaseBy));
     context.Engine->UpdateTitle();
 }
+
+void GameState::CountTurn() { CurrentTurn = Saturated(int64_t{CurrentTurn} + 1); }
 
 bool GameState::HasGameFlag(const std::string& flagname) const
 {

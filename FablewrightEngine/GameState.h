@@ -110,8 +110,11 @@ public:
     void SwapItems(Item* originalItem, Item* newItem);
     void RemoveItem(Item* item);
 
-    // Adds the points (no guard, no cap), announces them and refreshes the window title.
+    // Adds the points (no guard, no cap), announces them and refreshes the window title. The
+    // total stops at the ends of the 32-bit range instead of overflowing, as the turn count
+    // does, since a save may start either counter anywhere in that range.
     void AddScore(int32_t increaseBy);
+    void CountTurn();
 
     bool HasGameFlag(const std::string& flagname) const;
     void SetGameFlag(const std::string& flagname);

@@ -125,6 +125,39 @@ GameEventData ReadEvent(const Json& value, const std::string& where)
     return data;
 }
 
+// The reader descends once for every level of nesting, so a few hundred thousand brackets
+// would exhaust the stack. A save nests five levels at most (the game, "Objects", a record,
+// its "ObjectState", a list), so far deeper nesting is refused before the reader sees it.
+constexpr int MaxNesting = 32;
+
+void CheckNesting(std::string_view json)
+{
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inText) {
+            // An escaped character, a quotation mark or a backslash among them, is skipped.
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inText = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxNesting) {
+                throw DataError("The saved game is damaged: it nests deeper than " +
+                                std::to_string(MaxNesting) + " levels.");
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
 GameStateData Read(const Json& root)
 {
     const std::string where = "the game";
@@ -187,6 +220,7 @@ std::string GameStateData::ToJson() const
 
 GameStateData GameStateData::FromJson(std::string_view json)
 {
+    CheckNesting(json);
     try {
         return Read(Json::parse(json.begin(), json.end()));
     } catch (const Json::exception& error) {

@@ -58,8 +58,8 @@ public:
     // Compact JSON, properties named as the members, in their order.
     std::string ToJson() const;
     // Reads what ToJson writes. Properties are found by name; a text that is not JSON, lacks
-    // "Flags", "Variables", "Objects" or "Events", or holds a value of the wrong kind raises
-    // DataError.
+    // "Flags", "Variables", "Objects" or "Events", holds a value of the wrong kind or nests far
+    // deeper than a save does raises DataError.
     static GameStateData FromJson(std::string_view json);
 };
 

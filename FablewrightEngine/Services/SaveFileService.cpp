@@ -5,13 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
 #include "FablewrightEngine/Utils/Errors.h"
 #include "FablewrightEngine/Utils/StringExtensions.h"
 
+#ifndef FW_SAVE_MAX_BYTES
+#error "FW_SAVE_MAX_BYTES must give the size of the largest save file that is read"
+#endif
 #ifndef FW_SAVE_KEY
 #error "FW_SAVE_KEY must list the five bytes that scramble saved games"
 #endif
@@ -28,10 +33,22 @@ static_assert(sizeof Key == 5, "FW_SAVE_KEY must list exactly five bytes");
     throw IoError(std::generic_category().message(error));
 }
 
-// Closes the descriptor and removes the temporary file unless the write went through.
+// A file too large to be a saved game is damaged, not unreadable.
+DataError TooLarge() { return DataError("The file is larger than any saved game can be."); }
+
+// The directory part of a path, with its slash, or nothing for a name in the working directory.
+std::string DirectoryOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Closes the descriptor and removes the temporary file unless the write went through. Its name
+// is short, so that any name the file system takes for a save also leaves room for it, and it
+// does not end in ".sav", so that it never shows among the saved games.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& target) : path(target + ".XXXXXX")
+    explicit TemporaryFile(const std::string& target) : path(DirectoryOf(target) + ".sav-XXXXXX")
     {
         fd = ::mkstemp(path.data());
         if (fd < 0) ThrowSystemError(errno);
@@ -44,12 +61,24 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
+    // mkstemp makes the file private; a save is an ordinary file of the user, and one that
+    // replaces an earlier save keeps that file's permissions.
+    void TakePermissionsOf(const std::string& target)
+    {
+        mode_t mode = 0;
+        struct stat earlier {};
+        if (::stat(target.c_str(), &earlier) == 0 && S_ISREG(earlier.st_mode)) {
+            mode = earlier.st_mode & 0777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        if (::fchmod(fd, mode) != 0) ThrowSystemError(errno);
+    }
+
     void Write(std::string_view bytes)
     {
-        // mkstemp makes the file private; a save is an ordinary file of the user.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd, 0666 & ~mask) != 0) ThrowSystemError(errno);
         while (!bytes.empty()) {
             const ssize_t written = ::write(fd, bytes.data(), bytes.size());
             if (written < 0) {
@@ -79,6 +108,7 @@ private:
 }  // namespace
 
 const std::array<uint8_t, 5> SaveFileService::xordata{Key[0], Key[1], Key[2], Key[3], Key[4]};
+const std::size_t SaveFileService::MaxFileSize = FW_SAVE_MAX_BYTES;
 
 std::string SaveFileService::Scramble(std::string_view bytes)
 {
@@ -122,6 +152,7 @@ std::vector<std::string> SaveFileService::ListSaveFiles()
 void SaveFileService::WriteAllBytes(const std::string& filename, std::string_view bytes)
 {
     TemporaryFile file(filename);
+    file.TakePermissionsOf(filename);
     file.Write(bytes);
     file.Replace(filename);
 }
@@ -131,26 +162,31 @@ std::string SaveFileService::ReadAllBytes(const std::string& filename)
     // Not blocking on open, so that a pipe or device under the name cannot hang the game.
     const int fd = ::open(filename.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) ThrowSystemError(errno);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const int error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    auto fail = [fd](auto&& error) {
         ::close(fd);
-        ThrowSystemError(error);
-    }
+        throw error;
+    };
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) fail(IoError(std::generic_category().message(errno)));
+    if (S_ISDIR(status.st_mode)) fail(IoError(std::generic_category().message(EISDIR)));
+    if (!S_ISREG(status.st_mode)) fail(IoError("Not a regular file"));
+    // No saved game comes near the limit, so a larger file is not read at all; and since the
+    // file may grow meanwhile, no more than one byte past the limit is ever read.
+    if (static_cast<uintmax_t>(status.st_size) > MaxFileSize) fail(TooLarge());
     std::string bytes;
     char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() <= MaxFileSize) {
+        const std::size_t wanted = std::min(sizeof buffer, MaxFileSize + 1 - bytes.size());
+        const ssize_t got = ::read(fd, buffer, wanted);
         if (got < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            ThrowSystemError(error);
+            fail(IoError(std::generic_category().message(errno)));
         }
         if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
+    if (bytes.size() > MaxFileSize) throw TooLarge();
     return bytes;
 }
 

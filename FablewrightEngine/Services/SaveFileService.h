@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,13 +12,17 @@
 namespace FablewrightEngine {
 
 // Only class-level members. A failure to read or write raises IoError whose message is the
-// system's reason (such as "Permission denied").
+// system's reason (such as "Permission denied"), or "Not a regular file" for a name that is no
+// file; a file larger than MaxFileSize raises DataError without being read.
 class SaveFileService {
 public:
     SaveFileService() = default;
 
     // The scramble key of every save file, a setting of the build.
     static const std::array<uint8_t, 5> xordata;
+    // The largest save file that is read, in bytes, a setting of the build; a finished game
+    // saves a few tens of kilobytes.
+    static const std::size_t MaxFileSize;
 
     // Byte i XOR-ed with xordata[i mod 5]; doing it twice gives the bytes back.
     static std::string Scramble(std::string_view bytes);

@@ -2,6 +2,7 @@
 // with a red message and leaves the game in play exactly as it was.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -40,6 +41,39 @@ Damage Text(std::function<std::string(const std::string&)> change)
         [change](const std::string& json) { SaveFileService::SaveData("game.sav", change(json)); };
 }
 GameObjectData& Record(GameStateData& data, const std::string& id) { return data.Objects.At(id); }
+
+// Lists inside lists, as deep as a reader that descends once a level could not survive.
+const std::string DeepNesting = std::string(100'000, '[') + std::string(100'000, ']');
+
+// The save with a property put first into the object that opens at the first "<name>":{.
+Damage WithFirstIn(const std::string& name, const std::string& property)
+{
+    return Text([name, property](const std::string& json) {
+        const std::string opening = "\"" + name + "\":{";
+        std::string changed = json;
+        changed.insert(json.find(opening) + opening.size(), property + ",");
+        return changed;
+    });
+}
+
+void AddTo(GameStateData& data, const std::string& id, const std::string& content)
+{
+    std::vector<std::string> list;
+    if (Record(data, id).ObjectState.Contains("contents"))
+        list = Record(data, id).GetArrayFromObjectState("contents");
+    list.push_back(content);
+    Record(data, id).ObjectState.Set("contents", list);
+}
+// The actor's records moved into the door, out of the room it stood in.
+void StandInTheDoor(GameStateData& data, const std::string& actor, const std::string& from)
+{
+    std::vector<std::string> list = Record(data, from).GetArrayFromObjectState("contents");
+    std::erase(list, actor);
+    Record(data, from).ObjectState.Set("contents", list);
+    Record(data, "OakDoor").ObjectState.Set("contents", std::vector<std::string>{actor});
+    Record(data, actor).ObjectState.Set("container", std::string("OakDoor"));
+    Record(data, actor).ObjectState.Set("location", std::string("OakDoor"));
+}
 
 struct DamagedFile {
     const char* what;
@@ -107,11 +141,41 @@ const std::vector<DamagedFile> DamagedFiles = {
          Record(data, "Foyer").ObjectState.Set("contents", contents);
          Record(data, "Library").ObjectState.Set("contents", std::vector<std::string>{"OakDoor"});
      })},
+    {"a room in the player's contents without a record of its own",
+     Records([](GameStateData& data) {
+         data.Objects.Erase("Library");
+         AddTo(data, "__Player__", "Library");
+     })},
+    {"a door in the player's contents",
+     Records([](GameStateData& data) { AddTo(data, "__Player__", "OakDoor"); })},
+    {"a door in a room that has no way to it",
+     Records([](GameStateData& data) { AddTo(data, "Cellar", "OakDoor"); })},
+    {"the player standing in a door",
+     Records([](GameStateData& data) { StandInTheDoor(data, "__Player__", "Foyer"); })},
+    {"an actor standing in a door",
+     Records([](GameStateData& data) { StandInTheDoor(data, "Butler", "Library"); })},
+    {"a hat worn by the butler and carried by the player, without a record of its own",
+     Records([](GameStateData& data) {
+         data.Objects.Erase("Hat");
+         Record(data, "Butler").ObjectState.Set("worn", std::vector<std::string>{"Hat"});
+         AddTo(data, "__Player__", "Hat");
+     })},
+    {"a variable nested a hundred thousand deep",
+     WithFirstIn("Variables", "\"Deep\":" + DeepNesting)},
+    {"an object's value nested a hundred thousand deep",
+     WithFirstIn("ObjectState", "\"deep\":" + DeepNesting)},
+    {"a flag nested a hundred thousand deep", WithFirstIn("Flags", "\"Deep\":" + DeepNesting)},
+    {"a file larger than any save", Text([](const std::string& json) {
+         // A save in every other way: only the spaces after it make it too large.
+         return json + std::string(SaveFileService::MaxFileSize + 1 - json.size(), ' ');
+     })},
     {"a play time that is no number",
      Records([](GameStateData& data) { data.Variables.Set("ElapsedSeconds", "soon"); })},
     {"a directory in place of the file",
      [](const std::string&) { std::filesystem::create_directory("game.sav"); },
      "{red}Could not read the save game 'game': Is a directory{}"},
+    {"a pipe in place of the file", [](const std::string&) { ::mkfifo("game.sav", 0600); },
+     "{red}Could not read the save game 'game': Not a regular file{}"},
 };
 
 // A game under way, with a save of it in hand and the file damaged.

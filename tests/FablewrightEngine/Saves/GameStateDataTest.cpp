@@ -120,6 +120,23 @@ TEST(GameStateDataTest, AcceptsTheLimitsOfEachValue)
     EXPECT_EQ(event.Type, GameEventType::Trigger);
 }
 
+// A value nested that many levels deep, as the last property of the "Objects" record "A".
+std::string NestedIn(int levels, const std::string& variable = "")
+{
+    return Shape(Flags + R"(,"Variables":{"v":")" + variable + R"("},"Objects":{"A":{"Extra":)" +
+                 std::string(static_cast<std::size_t>(levels), '[') +
+                 std::string(static_cast<std::size_t>(levels), ']') + "}}," + Events);
+}
+
+TEST(GameStateDataTest, ReadsNestingUpToItsLimitAndBracketsInTexts)
+{
+    // The game, "Objects", "A" and 29 lists make 32 levels.
+    EXPECT_NO_THROW(GameStateData::FromJson(NestedIn(29)));
+    const std::string brackets = std::string(1000, '[') + R"(\"{[\\)";
+    EXPECT_EQ(GameStateData::FromJson(NestedIn(1, brackets)).Variables.At("v"),
+              std::string(1000, '[') + "\"{[\\");
+}
+
 struct BadText {
     const char* what;
     std::string json;
@@ -162,7 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"a list holding a number", WithObject(R"({"ObjectState":{"contents":[1]}})")},
         BadText{"an event type that is neither", WithEvent(R"({"Type":2})")},
         BadText{"an owner that is a number", WithEvent(R"({"OwnerId":7})")},
-        BadText{"a counter beyond 32 bits", WithEvent(R"({"Counter":-2147483649})")}));
+        BadText{"a counter beyond 32 bits", WithEvent(R"({"Counter":-2147483649})")},
+        BadText{"nesting one level past the limit", NestedIn(30)},
+        BadText{"nesting past the limit after a text ending in a backslash", NestedIn(30, R"(\\)")},
+        BadText{"nesting a hundred thousand levels deep", NestedIn(100'000)}));
 
 }  // namespace
 }  // namespace FablewrightEngine

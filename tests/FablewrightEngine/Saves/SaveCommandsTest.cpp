@@ -2,9 +2,13 @@
 // list of saved games, a save that cannot be written, and restoring at start-up.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <ios>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,7 @@ using ::testing::ElementsAreArray;
 using Testing::SaveWorld;
 using Testing::ScratchDirectory;
 
+const std::string Extension = ".sav";
 const std::string AsYouWish = "As you wish.";
 const std::string Overwrite = "The save file {green}'game'{} already exists, overwrite (yes/no)?";
 const std::string LoadQuestion =
@@ -91,6 +96,49 @@ TEST(SaveCommandTest, ASaveThatCannotBeWrittenSaysWhyAndTheGameGoesOn)
                             "{red}Could not write the save file game.sav: Is a directory{}", ">"));
     EXPECT_EQ(world.Snapshot(), before);
     EXPECT_EQ(ScratchDirectory::Names(), std::set<std::string>{"game.sav"});
+}
+
+TEST(SaveCommandTest, AReplacedSaveKeepsThePermissionsOfTheFileItReplaces)
+{
+    for (const mode_t mode : {0600, 0640, 0604}) {
+        SaveWorld world;
+        world.Start();
+        world.Save("game");
+        ASSERT_EQ(::chmod("game.sav", mode), 0);
+        world.State().CurrentScore = 5;
+        world.Save("game");
+        world.Input("yes");
+        struct stat saved {};
+        ASSERT_EQ(::stat("game.sav", &saved), 0);
+        EXPECT_EQ(saved.st_mode & 0777, mode) << std::oct << mode;
+        EXPECT_EQ(SaveFileService::LoadData("game.sav"), world.Snapshot());
+    }
+}
+
+TEST(SaveCommandTest, TheLongestNameTheFileSystemTakesSavesAndRestores)
+{
+    SaveWorld world;
+    const long longest = ::pathconf(".", _PC_NAME_MAX);
+    if (longest < 8 || longest > 4096) GTEST_SKIP() << "The file system gives no name length.";
+    const std::string name(static_cast<std::size_t>(longest) - Extension.size(), 'a');
+    world.Start();
+    world.Input("save " + name);
+    EXPECT_THAT(world.Shown(),
+                ElementsAre("Saving {green}'" + name + "'{} ...", "{green}Done.{}", ">"));
+    EXPECT_EQ(ScratchDirectory::Names(), std::set<std::string>{name + Extension});
+
+    world.State().CurrentScore = 5;
+    world.Input("save " + name);
+    world.Input("yes");
+    EXPECT_THAT(
+        world.Shown(),
+        ElementsAre("The save file {green}'" + name + "'{} already exists, overwrite (yes/no)?",
+                    "[yes/no]? ", "Saving {green}'" + name + "'{} ...", "{green}Done.{}", ">"));
+    world.State().CurrentScore = 9;
+    world.Input("restore " + name);
+    world.Input("yes");
+    EXPECT_EQ(world.State().CurrentScore, 5);
+    EXPECT_EQ(ScratchDirectory::Names(), std::set<std::string>{name + Extension});
 }
 
 TEST(LoadCommandTest, WithoutANameListsTheValidSaveNamesInOrder)

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,53 @@ TEST(SaveRestoreTest, SavingChangesNothingButFoldsThePlayTime)
     world.Save("one");
     EXPECT_EQ(WithoutStartTime(world.Snapshot()), before);
     EXPECT_EQ(world.State().GetGameVariable("ElapsedSeconds"), "30");
+}
+
+TEST(SaveRestoreTest, CountersRestoredAtTheEndsOfTheirRangeStopThereInPlay)
+{
+    struct Case {
+        const char* what;
+        int32_t score;
+        int32_t turn;
+        std::function<void(SaveWorld&)> play;
+        int32_t scoreAfter;
+        int32_t turnAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the last turn", 0, INT32_MAX, [](SaveWorld& world) { world.Input("wait"); }, 0,
+         INT32_MAX},
+        {"the highest score", INT32_MAX, 3,
+         [](SaveWorld& world) {
+             world.Find("Lamp")->ScoreForPickingUp = 5;
+             world.Input("take lamp");
+         },
+         INT32_MAX, 4},
+        {"the lowest score", INT32_MIN, 3, [](SaveWorld& world) { world.State().AddScore(-5); },
+         INT32_MIN, 3},
+    };
+    for (const Case& c : cases) {
+        SaveWorld world;
+        world.Start();
+        GameStateData data = GameStateData::FromJson(world.Snapshot());
+        data.CurrentScore = c.score;
+        data.CurrentTurn = c.turn;
+        SaveFileService::SaveData("edge.sav", data.ToJson());
+        world.Input("restore edge");
+        world.Input("yes");
+        ASSERT_EQ(world.State().CurrentTurn, c.turn) << c.what;
+        world.Shown();
+
+        c.play(world);
+        world.Input("score");
+        const std::vector<std::string> shown = world.Shown();
+        const std::string report =
+            "You have achieved {yellow}" + std::to_string(c.scoreAfter) +
+            "{} out\n\t\t\t\t\tof {yellow}" + std::to_string(world.State().MaxScore) +
+            "{} points\n\t\t\t\t\tduring {yellow}" + std::to_string(c.turnAfter) + "{} turns.";
+        EXPECT_THAT(shown, ::testing::Contains(report)) << c.what;
+        EXPECT_EQ(world.State().CurrentScore, c.scoreAfter) << c.what;
+        EXPECT_EQ(world.State().CurrentTurn, c.turnAfter) << c.what;
+    }
 }
 
 const std::string FreshGameJson =

@@ -197,6 +197,15 @@ TEST_F(ProgramTest, FirstArgumentChoosesTheDebugLogAndTheSavedGame)
     ASSERT_EQ(RunProgram({}, {"save"}).Status, 0);
     std::filesystem::copy_file("mygame.sav", "debug.sav");
     ScratchDirectory::WriteFile("broken.sav", "not a saved game");
+    // The same save with a variable nested past what a reader's stack survives, and the same
+    // save followed by more spaces than any save file holds.
+    const std::string saved = FW::SaveFileService::LoadData("mygame.sav");
+    std::string deep = saved;
+    deep.insert(deep.find("\"Variables\":{") + 13,
+                "\"Deep\":" + std::string(100'000, '[') + std::string(100'000, ']') + ",");
+    FW::SaveFileService::SaveData("deep.sav", deep);
+    FW::SaveFileService::SaveData(
+        "huge.sav", saved + std::string(FW::SaveFileService::MaxFileSize + 1 - saved.size(), ' '));
 
     // Attempted: the restore's banner is shown; Restored: it succeeded, so no introduction.
     struct Case {
@@ -210,7 +219,8 @@ TEST_F(ProgramTest, FirstArgumentChoosesTheDebugLogAndTheSavedGame)
         {{"mygame"}, true, true, 5, 0},        {{"nosuchgame"}, false, false, 0, 0},
         {{"not a name!"}, false, false, 0, 0}, {{"Debug"}, false, false, 0, 0},
         {{"debug"}, true, true, 5, 1},         {{"other", "mygame"}, false, false, 0, 0},
-        {{"broken"}, true, false, 0, 0},
+        {{"broken"}, true, false, 0, 0},       {{"deep"}, true, false, 0, 0},
+        {{"huge"}, true, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Args[0]);
@@ -222,6 +232,10 @@ TEST_F(ProgramTest, FirstArgumentChoosesTheDebugLogAndTheSavedGame)
         EXPECT_EQ(run.Output.find("Restoring") != std::string::npos, c.Attempted) << run.Output;
         EXPECT_EQ(run.Output.find("Welcome to the manor.") == std::string::npos, c.Restored)
             << run.Output;
+        if (c.Attempted && !c.Restored) {
+            EXPECT_NE(run.Output.find("' is damaged or does not fit this game"), std::string::npos)
+                << run.Output;
+        }
         EXPECT_EQ(CountLogFiles(), c.Logs);
         EXPECT_TRUE(EndsWith(run.Output, "Ok, bye! \n"));
     }
