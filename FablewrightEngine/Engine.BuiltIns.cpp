@@ -16,8 +16,15 @@ namespace FablewrightEngine {
 
 namespace {
 
-// The markup is joined by hand: a colour tag must never reach a formatter.
-std::string Yellow(int64_t value) { return "{yellow}" + std::to_string(value) + "{}"; }
+// The markup is joined by hand: a colour tag must never reach a formatter. Appending to one
+// string, rather than prepending a literal to a temporary, also keeps g++ 12 at -O3 from a
+// false overlapping-copy warning.
+void AppendYellow(std::string& text, int64_t value)
+{
+    text += "{yellow}";
+    text += std::to_string(value);
+    text += "{}";
+}
 
 }  // namespace
 
@@ -42,9 +49,14 @@ void Engine::OnScore(const CommandContext&)
 {
     const GameState& state = *context->GameState;
     // The line breaks and tabs only lay out the source; the screen joins the three lines.
-    Say("You have achieved " + Yellow(state.CurrentScore) + " out\n\t\t\t\t\tof " +
-        Yellow(state.MaxScore) + " points\n\t\t\t\t\tduring " + Yellow(state.CurrentTurn) +
-        " turns.");
+    std::string achieved = "You have achieved ";
+    AppendYellow(achieved, state.CurrentScore);
+    achieved += " out\n\t\t\t\t\tof ";
+    AppendYellow(achieved, state.MaxScore);
+    achieved += " points\n\t\t\t\t\tduring ";
+    AppendYellow(achieved, state.CurrentTurn);
+    achieved += " turns.";
+    Say(achieved);
 
     const int64_t elapsed = state.GetElapsed();
     const struct {
@@ -58,9 +70,14 @@ void Engine::OnScore(const CommandContext&)
     };
     std::string played = "You have been playing for";
     for (const auto& part : parts) {
-        if (part.count > 0) played += " " + Yellow(part.count) + " " + part.unit;
+        if (part.count <= 0) continue;
+        played += ' ';
+        AppendYellow(played, part.count);
+        played += ' ';
+        played += part.unit;
     }
-    Say(played + ".");
+    played += '.';
+    Say(played);
 }
 
 void Engine::OnPull(const CommandContext&) { Say("What do you want to pull?"); }

@@ -28,6 +28,26 @@
 
 namespace FablewrightEngine {
 
+namespace {
+
+// The debug log helps to find faults; it is never a reason to stop the game. A record that
+// cannot be written is reported once, on the screen alone (the log cannot hold its own
+// failure), and the log is dropped.
+template <typename Record>
+void WriteToDebugLog(IDebugService*& debug, IScreenService& screen, const Record& record)
+{
+    if (debug == nullptr) return;
+    try {
+        record(*debug);
+    } catch (const std::exception& error) {
+        debug = nullptr;
+        screen.WriteLine("{red}" + std::string(error.what()) +
+                         ". The game goes on without a debug log.{}");
+    }
+}
+
+}  // namespace
+
 Engine::Engine(IGameLib& game, IScreenService& screen, IDebugService* debug)
 {
     IsEngineRunning = true;
@@ -127,7 +147,8 @@ void Engine::ProcessInput(const std::optional<std::string>& input)
             ActOnInput(text);
         } catch (const std::exception& error) {
             if (debug != nullptr) {
-                debug->OnException(error);
+                WriteToDebugLog(debug, *Screen,
+                                [&](IDebugService& log) { log.OnException(error); });
                 Say("{red}An unhandled error occured. Could you please send error logs to " +
                     std::string(FW_CONTACT_ADDRESS) + " - thank you!{}");
             }
@@ -139,7 +160,7 @@ void Engine::ProcessInput(const std::optional<std::string>& input)
 
 void Engine::ActOnInput(const std::string& input)
 {
-    if (debug != nullptr) debug->OnParseCommand(input);
+    WriteToDebugLog(debug, *Screen, [&](IDebugService& log) { log.OnParseCommand(input); });
     if (InputReceived) InputReceived(input);
     switch (parseMode) {
         case EngineParseMode::Normal:
@@ -215,7 +236,7 @@ bool Engine::ParsePlayerInput(const std::string& input)
 void Engine::Say(const std::string& str)
 {
     Screen->WriteLine(str);
-    if (debug != nullptr) debug->OnWriteLine(str);
+    WriteToDebugLog(debug, *Screen, [&](IDebugService& log) { log.OnWriteLine(str); });
 }
 
 void Engine::SetTitle(const std::string& str)

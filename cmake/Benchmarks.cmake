@@ -1,4 +1,4 @@
-# The benchmark program, the statically linked release program, and the complete playthrough
+# The statically linked release program, the benchmark program, and the complete playthrough
 # under valgrind's memory checker.
 
 # FW_STATIC_PROGRAM links the program with everything inside it (C and C++ libraries, ICU and
@@ -34,14 +34,18 @@ if(FW_STATIC_PROGRAM)
                                               -Wl,--gc-sections)
 endif()
 
-# bench: built with everything else, run by hand (see docs/performance.md), never by the tests.
-find_package(benchmark REQUIRED)
-file(GLOB FW_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
-add_executable(bench ${FW_BENCH_SOURCES})
-target_link_libraries(bench PRIVATE WexleyMansionGame benchmark::benchmark)
-set_target_properties(bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-target_compile_definitions(bench PRIVATE
-    FW_WALKTHROUGH_FILE="${PROJECT_SOURCE_DIR}/tests/playthrough/walkthrough.txt")
+# bench: built only when asked for (the release preset does), run by hand (see
+# docs/performance.md), never by the tests; only it needs Google Benchmark.
+option(FW_BENCHMARKS "Build the benchmark program (needs Google Benchmark)" OFF)
+if(FW_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+    file(GLOB FW_BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
+    add_executable(bench ${FW_BENCH_SOURCES})
+    target_link_libraries(bench PRIVATE WexleyMansionGame benchmark::benchmark)
+    set_target_properties(bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    target_compile_definitions(bench PRIVATE
+        FW_WALKTHROUGH_FILE="${PROJECT_SOURCE_DIR}/tests/playthrough/walkthrough.txt")
+endif()
 
 # The complete playthrough under valgrind, through the program, once straight and once restored
 # from a save at start-up. Any memory error or lost block fails the test. Not beside the

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building and testing the game needs on Debian 12, skipping what is there.
+# Installs what building and testing the game needs on Debian 12, skipping what is there, and
+# Google Benchmark for the release preset's benchmark program, which CI does not build.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libicu-dev nlohmann-json3-dev libfmt-dev libgtest-dev libgmock-dev
           libbenchmark-dev valgrind clang libclang-rt-14-dev)

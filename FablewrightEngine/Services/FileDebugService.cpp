@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -68,26 +69,53 @@ void FileDebugService::OnException(const std::exception& x)
 
 void FileDebugService::Append(std::string_view record)
 {
-    auto fail = [this](const char* step) {
-        int error = errno;
-        throw IoError(fmt::format("Cannot {0} the debug log {1}: {2}", step, path.string(),
-                                  std::strerror(error)));
+    auto fail = [this](const char* step, const std::string& reason) {
+        throw IoError(
+            fmt::format("Cannot {0} the debug log {1}: {2}", step, path.string(), reason));
     };
-    int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) fail("open");
-    std::size_t done = 0;
-    while (done < record.size()) {
-        ssize_t n = write(fd, record.data() + done, record.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            int error = errno;
-            close(fd);
-            errno = n == 0 ? ENOSPC : error;
-            fail("append to");
-        }
-        done += static_cast<std::size_t>(n);
+    // The name is predictable, so whatever waits under it must not receive the session: never a
+    // symbolic link, and nothing but a plain file with this one name (a hard link is another
+    // file's second name). Looking first keeps a device or a FIFO from being opened at all;
+    // the open itself follows no link and cannot block, and the checks on the open file are
+    // what holds should the name change in between.
+    auto refusal = [](const struct stat& status) -> const char* {
+        if (S_ISLNK(status.st_mode)) return "it is a symbolic link";
+        if (!S_ISREG(status.st_mode)) return "it is not a plain file";
+        if (status.st_nlink != 1) return "it has another name (a hard link)";
+        return nullptr;
+    };
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && refusal(status) != nullptr)
+        fail("open", refusal(status));
+    int fd =
+        open(path.c_str(),
+             O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        int error = errno;
+        fail("open", error == ELOOP ? "it is a symbolic link" : std::strerror(error));
     }
-    if (close(fd) != 0) fail("close");
+    auto failAndClose = [&](const char* step, const std::string& reason) {
+        close(fd);
+        fail(step, reason);
+    };
+    if (fstat(fd, &status) != 0) failAndClose("open", std::strerror(errno));
+    if (refusal(status) != nullptr) failAndClose("open", refusal(status));
+
+    // One write, so a record is never interleaved with another writer's bytes; a short one
+    // (a full disk) is taken back, so the file ends with the last whole record.
+    ssize_t written = 0;
+    do {
+        written = write(fd, record.data(), record.size());
+    } while (written < 0 && errno == EINTR);
+    if (written < 0) failAndClose("append to", std::strerror(errno));
+    if (static_cast<std::size_t>(written) != record.size()) {
+        if (ftruncate(fd, status.st_size) != 0) {
+            // The part that was written stays; the error below ends the log all the same.
+        }
+        failAndClose("append to",
+                     fmt::format("only {0} of {1} bytes could be written", written, record.size()));
+    }
+    if (close(fd) != 0) fail("close", std::strerror(errno));
 }
 
 }  // namespace FablewrightEngine

@@ -11,8 +11,10 @@
 
 namespace FablewrightEngine {
 
-// Every record is appended by itself (open, append, close), so the file is complete up to the
-// last record however the program ends. A record that cannot be appended raises IoError.
+// Every record is appended by itself (open, one write, close), so the file is complete up to
+// the last record however the program ends. A file of the same name from an earlier run is
+// extended, but never through a symbolic or hard link, and only if it is a plain file. A record
+// that cannot be appended whole raises IoError and leaves the file as it was.
 class FileDebugService final : public IDebugService {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;

@@ -2,6 +2,7 @@
 // to show parsed commands as spellings so that tests compare readable texts.
 #pragma once
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -49,7 +50,7 @@ protected:
     std::string Spelling(int32_t id)
     {
         const Word* word = dictionary().GetOriginalWord(id);
-        return word == nullptr ? "#" + std::to_string(id) : word->WordBaseForm;
+        return word == nullptr ? fmt::format("#{}", id) : word->WordBaseForm;
     }
 
     std::string Describe(const ParsedObjectReference& object)

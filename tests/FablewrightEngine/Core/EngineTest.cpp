@@ -292,6 +292,55 @@ TEST(EngineErrorTest, WithoutADebugLogAnErrorShowsNothing)
     EXPECT_THAT(harness.Screen.Output(), IsEmpty());
 }
 
+TEST(EngineErrorTest, ADebugLogThatCannotBeWrittenIsReportedOnceAndDroppedAndTheGameGoesOn)
+{
+    using Entry = Testing::RecordingDebugService::Entry;
+    const std::string failure = "{red}" + Testing::RecordingDebugService::FailureMessage +
+                                ". The game goes on without a debug log.{}";
+    const std::string notUnderstood = "I didn't really get that.";
+    const std::string unhandled = "{red}An unhandled error occured. Could you please send ";
+    struct Case {
+        Kind failOn;
+        // Only the input that fails is an error.
+        bool errorInInput;
+        std::vector<std::string> shown;
+        std::vector<Entry> logged;
+    };
+    const Case cases[] = {
+        {Kind::Input, false, {failure, notUnderstood, Prompt, notUnderstood, Prompt}, {}},
+        {Kind::Text,
+         false,
+         {notUnderstood, failure, Prompt, notUnderstood, Prompt},
+         {{Kind::Input, "xyzzy"}}},
+        {Kind::Exception,
+         true,
+         {failure, unhandled, notUnderstood, Prompt},
+         {{Kind::Input, "boom"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.failOn));
+        EngineHarness harness;
+        harness.ClearRecords();
+        harness.Debug.FailOn = c.failOn;
+        harness.Engine->InputReceived = [](const std::string& input) {
+            if (input == "boom") throw InvalidOperationError("the lamp is broken");
+        };
+        if (c.errorInInput)
+            EXPECT_THROW(harness.Input("boom"), InvalidOperationError);
+        else
+            harness.Input("xyzzy");
+        harness.Input("xyzzy");
+
+        std::vector<std::string> shown = harness.Screen.Output();
+        // The contact address is a setting of the build.
+        for (std::string& text : shown)
+            if (text.rfind(unhandled, 0) == 0) text = unhandled;
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(harness.Debug.Entries, c.logged);
+        EXPECT_EQ(harness.Debug.Failures, 1);
+    }
+}
+
 TEST(EngineOutputTest, SayShowsAndLogsTheSameUnrenderedText)
 {
     EngineHarness harness;

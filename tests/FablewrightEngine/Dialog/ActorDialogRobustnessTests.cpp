@@ -69,7 +69,7 @@ TEST(DialogRobustnessTest, HugeLinesLoadInLinearTime)
     std::string manySections;
     std::string continued = ":s\nmaid: a\n";
     for (int i = 0; i < n; ++i) {
-        manySections += ":" + std::to_string(i) + "\nexit\n";
+        manySections.append(":").append(std::to_string(i)).append("\nexit\n");
         continued += " b\n";
     }
     EXPECT_EQ(ActorDialog::Load(manySections)->SectionOrder.size(), static_cast<std::size_t>(n));

@@ -1,9 +1,14 @@
-// Tests of the debug log: its name from the start time and the records it appends.
+// Tests of the debug log: its name from the start time, the records it appends, and what it
+// refuses to write into.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "FablewrightEngine/Services/FileDebugService.h"
@@ -47,9 +52,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(directory); }
 
-    std::string Contents(const FileDebugService& log) const
+    std::string Contents(const FileDebugService& log) const { return Contents(log.LogName()); }
+    std::string Contents(const fs::path& name) const
     {
-        std::ifstream in(directory / log.LogName(), std::ios::binary);
+        std::ifstream in(directory / name, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
@@ -80,16 +86,111 @@ TEST_F(DebugLogFile, AppendsTextsInputsAndErrorsAsGiven)
               "====================================================\n");
 }
 
-TEST_F(DebugLogFile, FailedAppendRaisesAnError)
+// Files of this process cannot grow past a size while it lives, as on a disk that fills up: a
+// write that crosses the limit is cut short, one that starts at it fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool active = false;
+
+private:
+    rlimit previous{};
+    void (*previousSignal)(int) = SIG_DFL;
+};
+
+TEST_F(DebugLogFile, FailedAppendRaisesAnErrorAndLeavesNoPartOfTheRecord)
 {
     FileDebugService missing(clock, directory / "no such directory");
     EXPECT_THROW(missing.OnWriteLine("text"), IoError);
 
-    // A full disk: the log's name leads to a device that refuses every write.
+    const std::string earlier = "from an earlier run\n";
     FileDebugService full(clock, directory);
-    fs::create_symlink("/dev/full", directory / full.LogName());
-    EXPECT_THROW(full.OnParseCommand("look"), IoError);
-    EXPECT_THROW(full.OnException(DataError("bad")), IoError);
+    {
+        std::ofstream(directory / full.LogName(), std::ios::binary) << earlier;
+    }
+    // Room for five more bytes, then for none: the record is cut short, then gets nowhere, and
+    // neither time leaves a trace.
+    struct Attempt {
+        rlim_t room;
+        bool active;
+        std::string error;
+    };
+    Attempt attempts[] = {{5, false, ""}, {0, false, ""}};
+    for (Attempt& attempt : attempts) {
+        FileSizeLimit limit(earlier.size() + attempt.room);
+        attempt.active = limit.active;
+        try {
+            full.OnWriteLine("A text longer than five bytes.");
+        } catch (const IoError& error) {
+            attempt.error = error.what();
+        }
+    }
+    if (!attempts[0].active || !attempts[1].active)
+        GTEST_SKIP() << "the file size limit cannot be lowered here";
+    const std::string prefix =
+        "Cannot append to the debug log " + (directory / full.LogName()).string() + ": ";
+    EXPECT_EQ(attempts[0].error, prefix + "only 5 of 31 bytes could be written");
+    EXPECT_EQ(attempts[1].error, prefix + "File too large");
+    EXPECT_EQ(Contents(full), earlier);
+}
+
+TEST_F(DebugLogFile, NeverWritesThroughALinkNorIntoAnythingButAPlainFile)
+{
+    const fs::path target = directory / "target.txt";
+    const fs::path absent = directory / "absent.txt";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> place;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"symbolic link to a file", [&](const fs::path& log) { fs::create_symlink(target, log); },
+         "it is a symbolic link"},
+        {"dangling symbolic link", [&](const fs::path& log) { fs::create_symlink(absent, log); },
+         "it is a symbolic link"},
+        {"symbolic link to a device",
+         [&](const fs::path& log) { fs::create_symlink("/dev/null", log); },
+         "it is a symbolic link"},
+        {"hard link", [&](const fs::path& log) { fs::create_hard_link(target, log); },
+         "it has another name (a hard link)"},
+        {"FIFO", [&](const fs::path& log) { ASSERT_EQ(mkfifo(log.c_str(), 0666), 0); },
+         "it is not a plain file"},
+        {"directory", [&](const fs::path& log) { fs::create_directory(log); },
+         "it is not a plain file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ofstream(target, std::ios::binary) << "kept\n";
+        }
+        FileDebugService log(clock, directory);
+        const fs::path name = directory / log.LogName();
+        c.place(name);
+        try {
+            log.OnWriteLine("the whole session");
+            ADD_FAILURE() << "the record was written";
+        } catch (const IoError& error) {
+            EXPECT_EQ(error.what(), "Cannot open the debug log " + name.string() + ": " + c.reason);
+        }
+        EXPECT_EQ(Contents(target.filename()), "kept\n");
+        EXPECT_FALSE(fs::exists(absent));
+        fs::remove_all(name);
+    }
 }
 
 }  // namespace

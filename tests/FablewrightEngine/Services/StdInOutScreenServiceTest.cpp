@@ -133,7 +133,7 @@ int CountPauses(const std::string& output)
 std::string Rows(int count)
 {
     std::string text;
-    for (int i = 1; i <= count; ++i) text += "#" + std::to_string(i) + "\n";
+    for (int i = 1; i <= count; ++i) text.append("#").append(std::to_string(i)).append("\n");
     return text;
 }
 

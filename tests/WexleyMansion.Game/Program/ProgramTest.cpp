@@ -252,4 +252,34 @@ TEST_F(ProgramTest, DebugLogRecordsTheInputsActedOn)
     EXPECT_NE(log.find("Ok, bye!"), std::string::npos) << log;
 }
 
+TEST_F(ProgramTest, ADebugLogThatCannotBeCreatedIsReportedOnceAndTheGameGoesOn)
+{
+    // Nothing can be created in a working directory that has been removed, whatever rights the
+    // test runs with.
+    const std::filesystem::path scratch = std::filesystem::current_path();
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove(scratch / "gone");
+    ProgramRun run = RunProgram({"debug"}, {"xyzzy", "stop"});
+    std::filesystem::current_path(scratch);
+
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Errors, "");
+    EXPECT_EQ(run.Acted, (std::vector<std::string>{"xyzzy", "stop"}));
+    // One red paragraph, whatever rows the screen wraps it into.
+    std::string shown = run.Output;
+    std::erase(shown, '\n');
+    const std::string failure = "<red>Cannot open the debug log GameDebug_";
+    const std::size_t at = shown.find(failure);
+    ASSERT_NE(at, std::string::npos) << run.Output;
+    EXPECT_EQ(shown.find(failure, at + 1), std::string::npos) << run.Output;
+    EXPECT_NE(shown.find(".log: No such file or directory. The game goes on without a debug log. "
+                         "<grey>",
+                         at),
+              std::string::npos)
+        << run.Output;
+    EXPECT_NE(shown.find("I didn't really get that.", at), std::string::npos);
+    EXPECT_TRUE(EndsWith(run.Output, "Ok, bye! \n")) << run.Output;
+}
+
 }  // namespace

@@ -32,10 +32,14 @@ constexpr ItemFlags Fixed = ItemFlags::Fixed;
 constexpr ItemFlags Silent = ItemFlags::Silent;
 
 // The screen's text with its wrapped rows joined again.
-std::string Flowing(std::string text)
+std::string Flowing(const std::string& text)
 {
-    for (std::size_t at; (at = text.find(" \n")) != std::string::npos;) text.replace(at, 2, " ");
-    return text;
+    std::string joined;
+    for (char c : text) {
+        if (c == '\n' && !joined.empty() && joined.back() == ' ') continue;
+        joined += c;
+    }
+    return joined;
 }
 
 // Doors are built nowhere; once the world is linked each stands in both of its rooms and is
