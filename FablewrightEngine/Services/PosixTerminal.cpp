@@ -140,17 +140,25 @@ bool TerminalInForeground()
     return InForeground(modeFd) && InForeground(colorFd) && InForeground(titleFd);
 }
 
-extern "C" void RestoreTerminalAndDie(int signal)
+// The signal's own action (dying or stopping), taken at once; the signal is blocked again
+// afterwards, for a stop that is continued.
+void RaiseWithDefaultAction(int signal)
 {
-    int saved = errno;
-    GiveTerminalBack();
-    errno = saved;
     std::signal(signal, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, signal);
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
     std::raise(signal);
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+}
+
+extern "C" void RestoreTerminalAndDie(int signal)
+{
+    int saved = errno;
+    GiveTerminalBack();
+    errno = saved;
+    RaiseWithDefaultAction(signal);
 }
 
 void InstallHandler(int signal, void (*handler)(int))
@@ -174,13 +182,7 @@ extern "C" void RestoreTerminalAndStop(int)
 {
     int saved = errno;
     if (TerminalInForeground()) GiveTerminalBack();
-    std::signal(SIGTSTP, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
-    std::raise(SIGTSTP);
-    sigprocmask(SIG_BLOCK, &set, nullptr);
+    RaiseWithDefaultAction(SIGTSTP);
     InstallHandler(SIGTSTP, RestoreTerminalAndStop);
     if (!continueHandled && TerminalInForeground()) TakeTerminalAgain();
     errno = saved;
